@@ -1,0 +1,74 @@
+// Base of every behaviour attached to an object: lifecycle hooks and named, delayable methods.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject* gameObject() const { return mGameObject; }
+    Transform& transform() const;
+
+    bool enabled() const { return mEnabled; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Lifecycle, called by the scene. Awake runs when the component first exists on an active
+    // object; Start once before its first Update, only while active and enabled.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+
+    // Methods reachable by name: delayed calls, animation events and SendMessage use these.
+    void Bind(const std::string& name, std::function<void()> method);
+    bool HasMethod(const std::string& name) const { return mMethods.count(name) != 0; }
+    bool CallMethod(const std::string& name);
+
+    // Runs the method bound to `name` after `delay` seconds of scaled time. Several pending calls
+    // of one name are independent; all are dropped when the component goes away.
+    void Invoke(const std::string& name, float delay);
+    // Same, with the work given here (a one-off delayed closure).
+    void Invoke(const std::string& name, float delay, std::function<void()> work);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    bool started() const { return mStarted; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Scheduler;
+
+    GameObject* mGameObject = nullptr;
+    bool mEnabled = true;
+    bool mAwoken = false;
+    bool mStarted = false;
+    bool mLive = false;  // OnEnable has run without a matching OnDisable
+    bool mDestroyPending = false;
+    // Delayed calls hold a weak reference to this; it dies with the component.
+    std::shared_ptr<Component*> mToken = std::make_shared<Component*>(this);
+    std::unordered_map<std::string, std::function<void()>> mMethods;
+};
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+// The frame loop and lifecycle dispatch. Passes iterate a snapshot of the live components, so
+// adding, removing or destroying objects from inside a callback is safe.
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+Scene::Scene() : mRoot(std::make_unique<GameObject>("")) {
+    mRoot->mScene = this;
+    Time::Reset();
+    if (!sCurrent) sCurrent = this;
+}
+
+Scene::~Scene() {
+    mTearingDown = true;
+    // Everything still alive gets its destroy callback before memory goes away.
+    while (mRoot->childCount() > 0) DestroyNow(mRoot->GetChild(mRoot->childCount() - 1));
+    mScheduler.Clear();
+    if (sCurrent == this) sCurrent = nullptr;
+}
+
+GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
+    return (parent ? parent : mRoot.get())->AddChild(name);
+}
+
+GameObject* Scene::FindByPath(const std::string& absolutePath) const {
+    if (absolutePath.empty() || absolutePath[0] != '/') return nullptr;
+    return mRoot->FindChild(absolutePath.substr(1));
+}
+
+GameObject* Scene::FindByName(const std::string& name) const {
+    std::vector<GameObject*> stack;
+    for (int i = mRoot->childCount() - 1; i >= 0; --i) stack.push_back(mRoot->GetChild(i));
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->mActiveSelf || o->mDestroyPending) continue;
+        if (o->mName == name) return o;
+        for (int i = o->childCount() - 1; i >= 0; --i) stack.push_back(o->GetChild(i));
+    }
+    return nullptr;
+}
+
+void Scene::ActivateComponent(Component* c) {
+    if (c->mDestroyPending) return;
+    if (!c->mAwoken) {
+        c->mAwoken = true;
+        c->Awake();
+    }
+    if (c->mEnabled && !c->mLive && c->mGameObject->activeInHierarchy()) {
+        c->mLive = true;
+        c->OnEnable();
+    }
+}
+
+void Scene::DeactivateComponent(Component* c) {
+    if (!c->mLive) return;
+    c->mLive = false;
+    c->OnDisable();
+}
+
+void Scene::Awaken(GameObject* obj) {
+    if (!obj->mActiveSelf) return;
+    std::vector<Component*> comps;
+    for (auto& c : obj->mComponents) comps.push_back(c.get());
+    for (Component* c : comps) ActivateComponent(c);
+    std::vector<GameObject*> kids;
+    for (auto& ch : obj->mChildren) kids.push_back(ch.get());
+    for (GameObject* ch : kids)
+        if (obj->activeInHierarchy()) Awaken(ch);
+}
+
+void Scene::Sleep(GameObject* obj) {
+    if (!obj->mActiveSelf && obj->activeInHierarchy()) return;
+    std::vector<Component*> comps;
+    for (auto& c : obj->mComponents) comps.push_back(c.get());
+    for (Component* c : comps) DeactivateComponent(c);
+    std::vector<GameObject*> kids;
+    for (auto& ch : obj->mChildren) kids.push_back(ch.get());
+    for (GameObject* ch : kids) Sleep(ch);
+}
+
+void Scene::CollectLive(GameObject* obj, std::vector<Component*>& out) const {
+    if (!obj->mActiveSelf) return;
+    for (auto& c : obj->mComponents)
+        if (c->mLive && !c->mDestroyPending) out.push_back(c.get());
+    for (auto& ch : obj->mChildren) CollectLive(ch.get(), out);
+}
+
+void Scene::Destroy(GameObject* obj) {
+    if (!obj || obj == mRoot.get() || obj->mDestroyPending) return;
+    if (!obj->mScene) {
+        Log::Error(Str("Destroy: ", obj->mName, " is not in the scene"));
+        return;
+    }
+    obj->mDestroyPending = true;
+    mPendingObjects.push_back(obj);
+}
+
+void Scene::Destroy(Component* c) {
+    if (!c || c->mDestroyPending) return;
+    c->mDestroyPending = true;
+    mPendingComponents.push_back(c);
+}
+
+int Scene::AddFixedStepHook(StepHook hook) {
+    mFixedHooks.emplace_back(mNextHookId, std::move(hook));
+    return mNextHookId++;
+}
+void Scene::RemoveFixedStepHook(int id) {
+    std::erase_if(mFixedHooks, [&](auto& h) { return h.first == id; });
+}
+int Scene::AddLateHook(std::function<void()> hook) {
+    mLateHooks.emplace_back(mNextHookId, std::move(hook));
+    return mNextHookId++;
+}
+void Scene::RemoveLateHook(int id) {
+    std::erase_if(mLateHooks, [&](auto& h) { return h.first == id; });
+}
+
+void Scene::Tick(float unscaledDelta) {
+    MakeCurrent();
+    Time::sUnscaledDelta = unscaledDelta;
+    Time::sDelta = unscaledDelta * Time::sTimeScale;
+    Time::sRealTime += unscaledDelta;
+    Time::sFrameCount += 1;
+
+    std::vector<Component*> live;
+    auto each = [&](auto&& call) {
+        live.clear();
+        CollectLive(mRoot.get(), live);
+        for (Component* c : live)
+            if (c->mLive && !c->mDestroyPending) call(c);
+    };
+
+    // Start runs before a component's first fixed step and first update.
+    each([](Component* c) {
+        if (!c->mStarted) {
+            c->mStarted = true;
+            c->Start();
+        }
+    });
+
+    // Fixed steps advance in scaled time, several or none per frame.
+    mFixedAccumulator += Time::sDelta;
+    const float fixedDt = Time::sFixedDelta;
+    int steps = 0;
+    while (fixedDt > 0 && mFixedAccumulator >= fixedDt && steps < kMaxFixedStepsPerFrame) {
+        Time::sInFixedStep = true;
+        each([](Component* c) {
+            if (c->mStarted) c->FixedUpdate();
+        });
+        auto hooks = mFixedHooks;
+        for (auto& [id, hook] : hooks) hook(fixedDt);
+        Time::sInFixedStep = false;
+        mFixedAccumulator -= fixedDt;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) mFixedAccumulator = 0;
+
+    Time::sTime += Time::sDelta;
+
+    each([](Component* c) {
+        if (c->mStarted) c->Update();
+    });
+    mScheduler.RunDue(Time::sTime, Time::sFrameCount);
+    each([](Component* c) {
+        if (c->mStarted) c->LateUpdate();
+    });
+    auto lateHooks = mLateHooks;
+    for (auto& [id, hook] : lateHooks) hook();
+    FlushDestroyed();
+}
+
+void Scene::TearDownComponent(Component* c) {
+    if (c->mLive) {
+        c->mLive = false;
+        c->OnDisable();
+    }
+    if (c->mAwoken) c->OnDestroy();
+    mScheduler.Cancel(c, nullptr);
+    c->mToken.reset();  // drops every delayed call still pending for it
+}
+
+void Scene::DestroyNow(GameObject* obj) {
+    obj->mDestroyPending = true;
+    // Children first, so a parent's destroy callback still sees a consistent object.
+    while (obj->childCount() > 0) DestroyNow(obj->GetChild(obj->childCount() - 1));
+    for (auto& c : obj->mComponents) TearDownComponent(c.get());
+    GameObject* parent = obj->mParent;
+    std::erase_if(mPendingObjects, [&](GameObject* p) { return p == obj; });
+    for (auto& c : obj->mComponents)
+        std::erase_if(mPendingComponents, [&](Component* p) { return p == c.get(); });
+    if (parent) std::erase_if(parent->mChildren, [&](auto& p) { return p.get() == obj; });
+}
+
+void Scene::FlushDestroyed() {
+    // A destroy callback may mark more objects; keep going until nothing is pending.
+    while (!mPendingObjects.empty() || !mPendingComponents.empty()) {
+        if (!mPendingComponents.empty()) {
+            Component* c = mPendingComponents.back();
+            mPendingComponents.pop_back();
+            TearDownComponent(c);
+            auto& list = c->mGameObject->mComponents;
+            std::erase_if(list, [&](auto& p) { return p.get() == c; });
+            continue;
+        }
+        GameObject* o = mPendingObjects.back();
+        mPendingObjects.pop_back();
+        DestroyNow(o);
+    }
+}
+
+void Destroy(GameObject* obj) {
+    if (Scene* s = Scene::Current()) s->Destroy(obj);
+}
+void Destroy(Component* c) {
+    if (Scene* s = Scene::Current()) s->Destroy(c);
+}
+
+}  // namespace engine

@@ -18,3 +18,16 @@ function(zorvi_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# zorvi_embed_art(TARGET FUNC PREFIX DIR): compiles every .svg/.png under DIR into TARGET and
+# defines `void FUNC()` that registers them under PREFIX + their path relative to DIR, without
+# the extension ("app/art/coin.svg" with prefix "Shell/" becomes "Shell/coin").
+function(zorvi_embed_art target func prefix dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*.svg ${dir}/*.png)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${func}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DFUNC=${func} -DPREFIX=${prefix} -DBASE=${dir}
+            "-DFILES=${files}" -P ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+    DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()

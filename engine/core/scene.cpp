@@ -45,8 +45,19 @@ GameObject* Scene::FindByName(const std::string& name) const {
     return nullptr;
 }
 
+void Scene::Load(const std::function<void()>& build) {
+    bool outer = mLoading;
+    mLoading = true;
+    build();
+    mLoading = outer;
+    if (outer) return;
+    std::vector<GameObject*> tops;
+    for (int i = 0; i < mRoot->childCount(); ++i) tops.push_back(mRoot->GetChild(i));
+    for (GameObject* o : tops) Awaken(o);
+}
+
 void Scene::ActivateComponent(Component* c) {
-    if (c->mDestroyPending) return;
+    if (c->mDestroyPending || mLoading) return;
     if (!c->mAwoken) {
         c->mAwoken = true;
         c->Awake();

@@ -20,6 +20,10 @@ public:
     static Scene* Current() { return sCurrent; }
     void MakeCurrent() { sCurrent = this; }
 
+    // Builds a whole tree at once, as loading a saved scene does: components created inside
+    // `build` wake only after it returns, so their references can be wired first.
+    void Load(const std::function<void()>& build);
+
     // Creates an object at the top level or under `parent`.
     GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
     GameObject* root() const { return mRoot.get(); }
@@ -70,6 +74,7 @@ private:
     int mNextHookId = 1;
     double mFixedAccumulator = 0;
     bool mTearingDown = false;
+    bool mLoading = false;
 };
 
 // Shorthands for game code, acting on the current scene.

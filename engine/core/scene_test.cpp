@@ -207,3 +207,25 @@ TEST_F(SceneTest, FixedStepsFollowAccumulatedTime) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SceneTest, LoadWakesComponentsAfterTheWholeTreeIsBuilt) {
+    struct Wired : Component {
+        GameObject* other = nullptr;
+        bool sawOther = false;
+        void Awake() override { sawOther = other != nullptr; }
+    };
+    Wired* w = nullptr;
+    scene.Load([&] {
+        GameObject* a = scene.CreateObject("A");
+        w = a->AddComponent<Wired>();
+        GameObject* hidden = scene.CreateObject("Hidden");
+        hidden->AddComponent<Recorder>("hidden");
+        hidden->SetActive(false);
+        w->other = scene.CreateObject("B");
+        EXPECT_TRUE(Take().empty());
+    });
+    EXPECT_TRUE(w->sawOther);
+    EXPECT_TRUE(Take().empty());  // the hidden object stays asleep
+}
+}  // namespace

@@ -1,0 +1,245 @@
+// Application manager: start-up steps, the launcher's bar, game loading, gold and the screens.
+#include "app/app_manager.h"
+
+#include <string>
+
+#include "app/audio_manager.h"
+#include "app/games_data.h"
+#include "app/native_handler.h"
+#include "app/save_manager.h"
+#include "app/shared_screens.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/prefs.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "i18n/language_manager.h"
+#include "tv/tv_focus_manager.h"
+
+namespace App {
+using engine::GameObject;
+using engine::Log;
+using engine::Str;
+
+namespace {
+void PushFocus(const FocusData& data, const std::string& base) {
+    if (TVFocusManager::instance) TVFocusManager::instance->PushFocusData(data, base);
+}
+void PopFocus() {
+    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+}
+void SetActive(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+}  // namespace
+
+AppManager::AppManager() { Bind("HideGoldAnima", [this] { HideGoldAnima(); }); }
+
+GameObject* AppManager::mLauncher() const { return Zorvi::GamesData::isLandscape() ? mLauncher_H : mLauncher_V; }
+engine::RectTransform* AppManager::mProgressBar() const {
+    return Zorvi::GamesData::isLandscape() ? mProgressBar_H : mProgressBar_V;
+}
+bool AppManager::mShowDashboard() { return Zorvi::GamesData::EntryType() == "*"; }
+
+void AppManager::Awake() {
+    engine::Time::SetTargetFrameRate(60);
+    if (Zorvi::GamesData::isLandscape() && mCanvas) mCanvas->referenceResolution = {1334, 750};
+}
+
+void AppManager::Start() {
+    Init();
+    InitGold();
+    InitDashBoard();
+    InitGame();
+    instance = this;
+    NativeHandler::CallNative("GameAppStart", "");
+}
+
+void AppManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AppManager::Init() {
+    SetActive(mLauncher(), true);
+    for (GameObject* o : {mGoldGroup, mGoldAnima, mRTBtnGroup, mDashboard, mCommonGameResult, mCommonLevelSelector,
+                          mSetting, mConfirm})
+        SetActive(o, false);
+}
+
+void AppManager::SetGoldLabel(GameObject* group, const std::string& text) {
+    if (!group) return;
+    if (auto* t = group->GetComponentInChildren<engine::Text>(true)) t->text = text;
+}
+
+void AppManager::InitGold() { SetGoldLabel(mGoldGroup, std::to_string(SaveManager::instance->GetGold())); }
+
+void AppManager::InitDashBoard() {
+    if (!mShowDashboard()) return;
+    mDashboardInited = true;
+    SharedScreens::RenderDashboard(mDashboard);
+    mProgressTarget = mProgressMax;
+}
+
+void AppManager::InitGame() {
+    if (mShowDashboard()) return;
+    const Zorvi::Game* entry = Zorvi::GamesData::FindEntryGame();
+    if (!entry) {
+        // A build whose entry game is not in the catalog still starts: it shows the dashboard.
+        Log::Error(Str("Entry game ", Zorvi::GamesData::EntryType(), "/", Zorvi::GamesData::EntryName(),
+                       " is not in the catalog; showing the dashboard instead"));
+        mDashboardInited = true;
+        SharedScreens::RenderDashboard(mDashboard);
+        mFallbackToDashboard = true;
+    } else {
+        LoadGame(entry);
+    }
+    mProgressTarget = mProgressMax;
+}
+
+void AppManager::Update() {
+    if (mProgressCurr < mProgressTarget) {
+        mProgressCurr = std::min(mProgressCurr + mProgressStep, mProgressMax);
+        if (auto* bar = mProgressBar()) bar->SetWidth(mProgressCurr);
+    }
+    GameObject* launcher = mLauncher();
+    if (launcher && launcher->activeSelf() && mProgressCurr >= mProgressMax) JumpToNext();
+}
+
+bool AppManager::inMainPhase() const {
+    GameObject* launcher = mLauncher();
+    return !launcher || !launcher->activeSelf();
+}
+
+void AppManager::JumpToNext() {
+    SetActive(mLauncher(), false);
+    SetActive(mGoldGroup, true);
+    SetActive(mRTBtnGroup, true);
+    SetActive(mDashboard, mShowDashboard() || mFallbackToDashboard);
+}
+
+void AppManager::LoadGame(const Zorvi::Game* game) {
+    if (!game) return;
+    std::string path = "Games/" + game->GetTypeName() + "/" + game->GetName() + "/Prefab/Game";
+    GameObject* container = GameObject::Find("GameContainer");
+    if (!container) {
+        Log::Error("LoadGame: the scene has no GameContainer");
+        return;
+    }
+    if (!engine::Resources::Instantiate(path, container)) {
+        Log::Error(Str("LoadGame: the module of ", game->GetTypeName(), "/", game->GetName(), " is missing"));
+        if (!mDashboardInited) {
+            mDashboardInited = true;
+            SharedScreens::RenderDashboard(mDashboard);
+        }
+        mFallbackToDashboard = true;
+        return;
+    }
+    if (game->GetTypeName() == "Mini" && AudioManager::instance) AudioManager::instance->StopMusic();
+}
+
+void AppManager::JumpToDashboard() {
+    if (!mDashboardInited) {
+        mDashboardInited = true;
+        SharedScreens::RenderDashboard(mDashboard);
+    }
+    SetActive(mDashboard, true);
+    if (GameObject* container = GameObject::Find("GameContainer"))
+        for (int i = container->childCount() - 1; i >= 0; --i) engine::Destroy(container->GetChild(i));
+    // The destroyed tree is freed at the end of this frame, so the release runs after that.
+    Invoke("ReleaseUnused", 0, [] { engine::Resources::UnloadUnusedAssets(); });
+    SetActive(mSetting, false);
+    if (AudioManager::instance) AudioManager::instance->PlayOrStopMusic();
+    NativeHandler::CallNative("ShowDashboard", "");
+}
+
+void AppManager::JumpToGame(const Zorvi::Game& game) {
+    if (!instance) return;
+    instance->LoadGame(&game);
+    SetActive(instance->mDashboard, false);
+}
+
+void AppManager::ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel,
+                                      const std::string& desc) {
+    SetActive(mCommonGameResult, true);
+    SharedScreens::ShowResult(mCommonGameResult, data, std::move(restart), std::move(nextlevel), desc);
+    PushFocus({{"NextLevel", "", "", "Restart", ""}, {"Restart", "", "", "", "NextLevel"}},
+              "/Canvas/CommonGameResult/Panel/BtnGroup/");
+}
+
+void AppManager::HideCommonGameResult() { SetActive(mCommonGameResult, false); }
+
+bool AppManager::ChangeGold(int gold) {
+    SaveManager* save = SaveManager::instance;
+    if (!save) return false;
+    bool ok = save->ChangeGold(gold);
+    if (ok) {
+        SetGoldLabel(mGoldGroup, std::to_string(save->GetGold()));
+        SetGoldLabel(mGoldAnima, gold > 0 ? "+" + std::to_string(gold) : std::to_string(gold));
+        SetActive(mGoldAnima, true);
+        Invoke("HideGoldAnima", 2.0f);
+    } else {
+        auto* lang = Zorvi::LanguageManager::instance;
+        std::string title = lang ? lang->GetTransText("NotEnoughGold") : "NotEnoughGold";
+        std::string need = std::to_string(gold < 0 ? -(long long)gold : (long long)gold);
+        std::string desc = lang ? lang->GetTransText("Current:{0},Need:{1}", {std::to_string(save->GetGold()), need})
+                                : "Current:{0},Need:{1}";
+        ShowConfirm(title, desc, nullptr);
+    }
+    return ok;
+}
+
+void AppManager::HideGoldAnima() { SetActive(mGoldAnima, false); }
+
+void AppManager::ShowSetting() {
+    if (AudioManager::instance) AudioManager::instance->PlayBtnSound();
+    SetActive(mSetting, true);
+    PushFocus({{"Close", "", "Music/SwitchBtn", "", ""},
+               {"Music/SwitchBtn", "Close", "Sound/SwitchBtn", "", ""},
+               {"Sound/SwitchBtn", "Music/SwitchBtn", "PrivacyPolice", "", ""},
+               {"PrivacyPolice", "Sound/SwitchBtn", "", "", ""}},
+              "/Canvas/Setting/Panel/");
+}
+
+void AppManager::HideSetting() {
+    if (AudioManager::instance) AudioManager::instance->PlayBtnSound();
+    SetActive(mSetting, false);
+    PopFocus();
+}
+
+void AppManager::ShowConfirm(const std::string& title, const std::string& desc, Callback close) {
+    SetActive(mConfirm, true);
+    SharedScreens::SetConfirm(mConfirm, title, desc, std::move(close));
+    PushFocus({{"Close", "", "", "", ""}}, "/Canvas/Confirm/Panel/");
+}
+
+void AppManager::HideConfirm() {
+    SetActive(mConfirm, false);
+    SharedScreens::TriggerConfirmClose(mConfirm);
+}
+
+void AppManager::ShowCommonLevelSelector(const std::string& key, int count, LevelSelectCallback cb) {
+    SetActive(mCommonLevelSelector, true);
+    SharedScreens::ShowLevelSelector(mCommonLevelSelector, key, count);
+    mLevelSelectCB = std::move(cb);
+}
+
+void AppManager::ActiveLevelTab(int start) { SharedScreens::ActiveLevelTab(mCommonLevelSelector, start); }
+
+void AppManager::OnSelectLevel(int levelNum) {
+    if (!mLevelSelectCB) return;
+    auto cb = mLevelSelectCB;  // stays stored after use
+    cb(levelNum);
+    HideCommonLevelSelector();
+}
+
+void AppManager::HideCommonLevelSelector() { SetActive(mCommonLevelSelector, false); }
+
+void AppManager::TryShowTVFirst() {
+    if (Zorvi::GamesData::ShowPrivacy() && engine::Prefs::GetInt("TVFirst", 0) != 2) SetActive(mTVFirst, true);
+}
+
+}  // namespace App

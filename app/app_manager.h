@@ -1,0 +1,93 @@
+// The controller of the shell's scene: launcher, gold, loading games, and the shared screens.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Canvas;
+}  // namespace engine
+
+namespace Zorvi {
+class Game;
+}
+
+namespace App {
+
+class AppManager : public engine::Component {
+public:
+    using LevelSelectCallback = std::function<void(int)>;
+    using Callback = std::function<void()>;
+
+    static inline AppManager* instance = nullptr;
+
+    // References the scene sets up.
+    engine::Canvas* mCanvas = nullptr;
+    engine::GameObject* mLauncher_V = nullptr;
+    engine::GameObject* mLauncher_H = nullptr;
+    engine::GameObject* mGoldGroup = nullptr;
+    engine::GameObject* mGoldAnima = nullptr;
+    engine::GameObject* mRTBtnGroup = nullptr;
+    engine::GameObject* mDashboard = nullptr;
+    engine::GameObject* mCommonGameResult = nullptr;
+    engine::GameObject* mCommonLevelSelector = nullptr;
+    engine::GameObject* mSetting = nullptr;
+    engine::GameObject* mConfirm = nullptr;
+    engine::GameObject* mTVFirst = nullptr;
+    engine::RectTransform* mProgressBar_V = nullptr;
+    engine::RectTransform* mProgressBar_H = nullptr;
+
+    float mProgressCurr = 40;
+    float mProgressTarget = 0;
+    float mProgressStep = 5;
+    bool mDashboardInited = false;
+    LevelSelectCallback mLevelSelectCB;
+
+    static constexpr float mProgressMax = 300;
+    engine::GameObject* mLauncher() const;
+    engine::RectTransform* mProgressBar() const;
+    static bool mShowDashboard();
+
+    AppManager();
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void TryShowTVFirst();
+    void JumpToDashboard();
+    static void JumpToGame(const Zorvi::Game& game);
+    void ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel, const std::string& desc);
+    void HideCommonGameResult();
+    bool ChangeGold(int gold);
+    void HideGoldAnima();
+    void ShowSetting();
+    void HideSetting();
+    void ShowConfirm(const std::string& title, const std::string& desc, Callback close);
+    void HideConfirm();
+    void ShowCommonLevelSelector(const std::string& key, int count, LevelSelectCallback cb);
+    void ActiveLevelTab(int start);
+    void OnSelectLevel(int levelNum);
+    void HideCommonLevelSelector();
+
+    // Whether the launcher has given way to the main phase.
+    bool inMainPhase() const;
+
+private:
+    void Init();
+    void InitGold();
+    void InitDashBoard();
+    void InitGame();
+    void JumpToNext();
+    void LoadGame(const Zorvi::Game* game);
+    void SetGoldLabel(engine::GameObject* group, const std::string& text);
+    // Set when the configured entry game could not be loaded: the dashboard stands in for it.
+    bool mFallbackToDashboard = false;
+};
+
+}  // namespace App

@@ -1,0 +1,43 @@
+// The zorvi executable: flags, preferences, the front end, then the shell (or a demo scene).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/demo/ui_demo.h"
+#include "app/shell.h"
+#include "engine/core/log.h"
+#include "engine/platform/app_runner.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/random.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App::CommandLine cl;
+    std::string error;
+    if (!App::ParseCommandLine(args, cl, error)) {
+        std::fprintf(stderr, "zorvi: %s\n%s", error.c_str(), App::Usage().c_str());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(App::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (cl.seed)
+        engine::Random::Seed(*cl.seed);
+    else
+        engine::Random::SeedFromClock();
+    engine::Prefs::Open(cl.dataDir.empty() ? engine::Prefs::DefaultPath() : cl.dataDir + "/prefs.json");
+
+    App::ApplyBuildOverrides(cl);
+    engine::RunConfig cfg = App::RunConfigFor(cl);
+    engine::AppRunner runner(cfg);
+    if (!runner.Init()) return 1;
+    if (cl.demo == "ui")
+        App::BuildUiDemo(runner);
+    else if (!App::BuildShell(runner))
+        return 1;
+    int code = runner.Run();
+    App::ShutdownShell();
+    return code;
+}

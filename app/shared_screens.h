@@ -1,0 +1,36 @@
+// The shell's shared screens as the application manager reaches them. Screens that are not built
+// yet keep what they are given so that callbacks and focus maps stay balanced.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace App {
+
+class SharedScreens {
+public:
+    using Callback = std::function<void()>;
+    static void RenderDashboard(engine::GameObject* dashboard);
+    static void ShowResult(engine::GameObject* screen, const std::array<int, 4>& data, Callback restart, Callback next,
+                           const std::string& desc);
+    static void SetConfirm(engine::GameObject* dialog, const std::string& title, const std::string& desc, Callback close);
+    // Pops the dialog's focus map and runs its close callback once.
+    static void TriggerConfirmClose(engine::GameObject* dialog);
+    static void ShowLevelSelector(engine::GameObject* selector, const std::string& key, int count);
+    static void ActiveLevelTab(engine::GameObject* selector, int start);
+
+    // What the result screen was last given (its restart and next-level actions run from here).
+    struct ResultState {
+        std::array<int, 4> data{};
+        Callback restart, nextlevel;
+        std::string desc;
+    };
+    static ResultState& result();
+};
+
+}  // namespace App

@@ -1,0 +1,166 @@
+// Layout, art and sound of the shell: launchers, gold display, top-right buttons, shared screens.
+#include "app/shell_scene.h"
+
+#include "app/app_manager.h"
+#include "app/audio_manager.h"
+#include "app/games_data.h"
+#include "app/save_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_builder.h"
+#include "i18n/language_manager.h"
+#include "tv/tv_focus_manager.h"
+
+namespace App {
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+const Color kBrown = Color::RGB(0x5b3a1e);
+const Color kCream = Color::RGB(0xfff8ea);
+
+// A launcher: sky, the app's name, a cluster of toys, and the loading bar (full width 300).
+GameObject* BuildLauncher(GameObject* canvas, const std::string& name, bool landscape, RectTransform** bar) {
+    GameObject* l = Fill(canvas, name);
+    AddImage(Fill(l, "Background"), "Shell/launcher_bg");
+    Vec2 art = landscape ? Vec2{-300, 30} : Vec2{0, 210};
+    GameObject* toys = Node(l, "Illustration", kCenter, art, {420, 420});
+    struct Toy {
+        const char* emoji;
+        Vec2 pos;
+        float size, angle;
+    } cluster[] = {{"🎲", {-120, 90}, 150, -12}, {"🧩", {110, 110}, 160, 10}, {"🎈", {0, -10}, 190, 0},
+                   {"🪀", {-130, -120}, 120, 8},  {"🫧", {135, -110}, 120, 0}, {"⭐", {10, 170}, 90, 15}};
+    for (auto& t : cluster) {
+        GameObject* e = Node(toys, t.emoji, kCenter, t.pos, {t.size, t.size});
+        e->transform().SetLocalEulerZ(t.angle);
+        AddImage(e, std::string("Emoji/") + t.emoji)->preserveAspect = true;
+    }
+    Vec2 titlePos = landscape ? Vec2{260, 90} : Vec2{0, -120};
+    Text* title = AddText(Node(l, "Title", kCenter, titlePos, {620, 150}), "Zorvi", 128, Color::RGB(0x7a3e0c));
+    title->bold = true;
+    title->shadowColor = Color::RGB(0xffffff, 0.7f);
+    AddText(Node(l, "Tagline", kCenter, titlePos + Vec2{0, -100}, {620, 60}), "Games · Puzzles · Relax", 36,
+            Color::RGB(0x9a5a22));
+    Vec2 barPos = landscape ? Vec2{260, -110} : Vec2{0, -420};
+    GameObject* track = Node(l, "ProgressTrack", kCenter, barPos, {316, 44});
+    AddSliced(track, "Shell/bar_track", 1);
+    GameObject* fill = Node(track, "ProgressBar", kLeft, {8, 0}, {40, 30});
+    AddSliced(fill, "Shell/bar_fill", 0.83f);
+    *bar = fill->GetComponent<RectTransform>();
+    return l;
+}
+
+GameObject* BuildConfirm(GameObject* canvas) {
+    GameObject* c = Fill(canvas, "Confirm");
+    AddColor(c, Color::RGB(0x000000, 0.45f));  // dims and blocks what is behind
+    GameObject* panel = Node(c, "Panel", kCenter, {0, 20}, {560, 360});
+    AddSliced(panel, "Shell/panel");
+    Text* title = AddText(Node(panel, "Title", kTop, {0, -34}, {480, 70}), "", 44, kBrown);
+    title->bold = true;
+    AddText(Node(panel, "Desc", kCenter, {0, 10}, {480, 150}), "", 34, Color::RGB(0x7a5a3a));
+    GameObject* close = Node(panel, "Close", kBottom, {0, 36}, {220, 84});
+    AddSliced(close, "Shell/button_yellow", 0.8f);
+    AddButton(close, [] {
+        if (AppManager::instance) AppManager::instance->HideConfirm();
+    });
+    Label(close, "Label", "OK", 38, {1, 1, 1, 1})->bold = true;
+    return c;
+}
+}  // namespace
+
+void BuildShellScene(Scene& scene) {
+    bool landscape = Zorvi::GamesData::isLandscape();
+
+    GameObject* cam = scene.CreateObject("Main Camera");
+    cam->transform().SetLocalPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->depth = -100;  // behind every game's own camera
+    camera->backgroundColor = Color::RGB(0xfdf1dc);
+
+    // The managers start in this order: store, language, audio and focus before the application.
+    GameObject* managers = scene.CreateObject("Managers");
+    managers->AddComponent<SaveManager>();
+    managers->AddComponent<Zorvi::LanguageManager>();
+    auto* audio = managers->AddComponent<AudioManager>();
+    audio->mMusicPlayer = managers->AddComponent<AudioSource>();
+    audio->mMusicPlayer->SetClip(Resources::Load<AudioClip>("Audio/Synth/music_calm"));
+    audio->mMusicPlayer->SetLoop(true);
+    audio->mMusicPlayer->SetVolume(0.55f);
+    audio->mSoundPlayer = managers->AddComponent<AudioSource>();
+    audio->mTapClip = Resources::Load<AudioClip>("Audio/Synth/tap");
+    managers->AddComponent<TVFocusManager>();
+
+    scene.CreateObject("GameContainer");
+
+    GameObject* canvasObj = scene.CreateObject("Canvas");
+    auto* canvas = canvasObj->AddComponent<Canvas>();
+    canvas->sortingOrder = 100;  // the shell's screens sit above a game's own canvas
+    canvasObj->AddComponent<RectTransform>();
+
+    GameObject* app = scene.CreateObject("AppManager");
+    auto* am = app->AddComponent<AppManager>();
+    am->mCanvas = canvas;
+
+    // Gold display: a pill with a coin, top left; the change floats just below it.
+    GameObject* gold = Node(canvasObj, "GoldGroup", kTopLeft, {24, -24}, {220, 64});
+    AddSliced(gold, "Shell/gold_pill", 1);
+    AddImage(Node(gold, "Coin", kLeft, {-6, 0}, {76, 76}), "Shell/coin");
+    AddText(Node(gold, "Gold", kLeft, kLeft, {78, 0}, {130, 60}), "0", 38, {1, 1, 1, 1}, TextAlign::MiddleLeft)->bold = true;
+    GameObject* anima = Node(canvasObj, "GoldAnima", kTopLeft, {92, -96}, {200, 56});
+    Text* change = AddText(anima, "+0", 40, Color::RGB(0xffc928), TextAlign::MiddleLeft);
+    change->bold = true;
+    change->shadowColor = Color::RGB(0x5b3a1e, 0.8f);
+
+    // Top-right buttons: settings, and in dashboard mode the way back to it.
+    GameObject* rt = Node(canvasObj, "RTBtnGroup", kTopRight, {-24, -20}, {200, 84});
+    GameObject* setting = Node(rt, "Setting", kRight, {0, 0}, {84, 84});
+    AddImage(setting, "Shell/gear");
+    AddButton(setting, [] {
+        if (AppManager::instance) AppManager::instance->ShowSetting();
+    });
+    if (Zorvi::GamesData::EntryType() == "*") {
+        GameObject* home = Node(rt, "Dashboard", kRight, {-100, 0}, {84, 84});
+        AddImage(home, "Shell/home");
+        AddButton(home, [] {
+            if (AppManager::instance) AppManager::instance->JumpToDashboard();
+        });
+    }
+
+    GameObject* dashboard = Fill(canvasObj, "Dashboard");
+    GameObject* result = Fill(canvasObj, "CommonGameResult");
+    Fill(result, "Panel")->AddChild("BtnGroup");
+    GameObject* selector = Fill(canvasObj, "CommonLevelSelector");
+    GameObject* settings = Fill(canvasObj, "Setting");
+    Fill(settings, "Panel");
+    GameObject* confirm = BuildConfirm(canvasObj);
+    GameObject* tvFirst = Fill(canvasObj, "TVFirst");
+    tvFirst->SetActive(false);
+
+    RectTransform *barV = nullptr, *barH = nullptr;
+    GameObject* launcherV = BuildLauncher(canvasObj, "Launcher_V", false, &barV);
+    GameObject* launcherH = BuildLauncher(canvasObj, "Launcher_H", true, &barH);
+    (landscape ? launcherV : launcherH)->SetActive(false);
+
+    am->mLauncher_V = launcherV;
+    am->mLauncher_H = launcherH;
+    am->mProgressBar_V = barV;
+    am->mProgressBar_H = barH;
+    am->mGoldGroup = gold;
+    am->mGoldAnima = anima;
+    am->mRTBtnGroup = rt;
+    am->mDashboard = dashboard;
+    am->mCommonGameResult = result;
+    am->mCommonLevelSelector = selector;
+    am->mSetting = settings;
+    am->mConfirm = confirm;
+    am->mTVFirst = tvFirst;
+    // Hidden until the application manager's start shows what it needs.
+    for (GameObject* o : {gold, anima, rt, dashboard, result, selector, settings, confirm}) o->SetActive(false);
+}
+
+}  // namespace App

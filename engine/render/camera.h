@@ -1,0 +1,31 @@
+// A camera: orthographic (size = visible half-height) or perspective (vertical field of view).
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    bool orthographic = true;
+    float orthographicSize = 5;  // half the visible height, world units
+    float fieldOfView = 60;      // vertical, degrees
+    float depth = 0;             // cameras draw in increasing depth
+    bool clearWithColor = true;
+    Color backgroundColor = Color::RGB(0x203040);
+    uint32_t cullingMask = 0xffffffffu;  // layers this camera draws
+
+    float aspect() const;  // the screen's
+    // Pixels per world unit at a distance in front of the camera (any distance when ortho).
+    float PixelsPerUnit(float distance = 10) const;
+    // Screen points are pixels from the bottom-left of the viewport; z is the distance from the
+    // camera along its view (the plane a point is taken on).
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+
+    // The main camera: the first active camera of lowest depth.
+    static Camera* main();
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Meshes built at run time (water, stretchy shapes, wraps), drawn with SDL_RenderGeometry.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/renderer2d.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+struct Mesh {
+    std::vector<Vec3> vertices;  // object space
+    std::vector<Vec2> uv;        // 0..1, v = 0 at the bottom; may be empty
+    std::vector<Color> colors;   // per vertex; may be empty (white)
+    std::vector<int> triangles;  // three indices each
+    void Clear() { vertices.clear(), uv.clear(), colors.clear(), triangles.clear(); }
+};
+
+struct Material {
+    std::shared_ptr<Sprite> texture;  // nullptr: vertex colours only
+    Color color;                      // tint
+    Vec2 mainTextureOffset;           // added to every uv (scrolling water)
+    int textureSize = 256;            // pixels the texture is rasterised at
+};
+
+class MeshRenderer : public Renderer2D {
+public:
+    Mesh mesh;
+    std::shared_ptr<Material> material = std::make_shared<Material>();
+    void Draw(const Camera& camera) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// The SDL renderer everything draws with, and where the game's viewport sits in the target.
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+class RenderDevice {
+public:
+    static SDL_Renderer* renderer() { return sRenderer; }
+    static void SetRenderer(SDL_Renderer* r) { sRenderer = r; }
+    // Top-left of the game viewport in target pixels (letterbox bars around it).
+    static int viewportX() { return sViewX; }
+    static int viewportY() { return sViewY; }
+    static void SetViewportOrigin(int x, int y) {
+        sViewX = x;
+        sViewY = y;
+    }
+    // Creates a texture from a surface with linear filtering and blending on; frees nothing.
+    static SDL_Texture* CreateTexture(SDL_Surface* s);
+
+private:
+    static inline SDL_Renderer* sRenderer = nullptr;
+    static inline int sViewX = 0, sViewY = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Frame composition.
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+#include "engine/render/renderer2d.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+void Collect(GameObject* o, std::vector<Camera*>& cams, std::vector<Renderer2D*>& rs, std::vector<ScreenOverlay*>& ov) {
+    if (!o->activeSelf()) return;
+    for (auto& c : o->components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* cam = dynamic_cast<Camera*>(c.get())) cams.push_back(cam);
+        if (auto* r = dynamic_cast<Renderer2D*>(c.get())) rs.push_back(r);
+        if (auto* s = dynamic_cast<ScreenOverlay*>(c.get())) ov.push_back(s);
+    }
+    for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), cams, rs, ov);
+}
+}  // namespace
+
+void RenderSystem::RenderFrame(Scene& scene) {
+    SDL_Renderer* ren = RenderDevice::renderer();
+    if (!ren) return;
+    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+    SDL_RenderClear(ren);  // letterbox bars stay black
+
+    std::vector<Camera*> cams;
+    std::vector<Renderer2D*> renderers;
+    std::vector<ScreenOverlay*> overlays;
+    Collect(scene.root(), cams, renderers, overlays);
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    SDL_Rect view{RenderDevice::viewportX(), RenderDevice::viewportY(), Screen::width(), Screen::height()};
+    SDL_RenderSetClipRect(ren, &view);
+    for (Camera* cam : cams) {
+        if (cam->clearWithColor) {
+            Color c = cam->backgroundColor;
+            SDL_SetRenderDrawColor(ren, c.R8(), c.G8(), c.B8(), 255);
+            SDL_RenderFillRect(ren, &view);
+        }
+        std::vector<Renderer2D*> visible;
+        for (Renderer2D* r : renderers)
+            if (cam->cullingMask & (1u << (r->gameObject()->layer() & 31))) visible.push_back(r);
+        std::stable_sort(visible.begin(), visible.end(), [](Renderer2D* a, Renderer2D* b) {
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            return a->transform().position().z > b->transform().position().z;
+        });
+        for (Renderer2D* r : visible) r->Draw(*cam);
+    }
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](ScreenOverlay* a, ScreenOverlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+    for (ScreenOverlay* o : overlays) o->DrawOverlay();
+    SDL_RenderSetClipRect(ren, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+// World drawing: camera projections, sprite placement and the texture cache.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+
+using namespace engine;
+
+namespace {
+
+// A software renderer on an off-screen surface, as headless runs use.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 400, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        RenderDevice::SetRenderer(renderer);
+        RenderDevice::SetViewportOrigin(0, 0);
+        Screen::SetSize(200, 400);
+        scene.MakeCurrent();
+        GameObject* c = scene.CreateObject("Main Camera");
+        c->transform().SetLocalPosition({0, 0, -10});
+        cam = c->AddComponent<Camera>();
+        cam->orthographicSize = 2;  // 4 units tall: 100 px per unit
+        cam->backgroundColor = Color::RGB(0x000000);
+    }
+    void TearDown() override {
+        RenderDevice::SetRenderer(nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    uint32_t Pixel(int x, int y) const { return ((uint32_t*)surface->pixels)[y * surface->pitch / 4 + x]; }
+    bool IsRed(int x, int y) const {
+        uint8_t r, g, b, a;
+        SDL_GetRGBA(Pixel(x, y), surface->format, &r, &g, &b, &a);
+        return r > 200 && g < 60 && b < 60;
+    }
+    Scene scene;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Camera* cam = nullptr;
+};
+
+std::shared_ptr<Sprite> RedSquare() {
+    // 100 x 100 design pixels: one world unit at 100 pixels per unit.
+    return std::make_shared<Sprite>("Red", 100.0f, 100.0f, [](int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        return s;
+    });
+}
+
+TEST_F(RenderTest, OrthographicAndPerspectiveConversionsRoundTrip) {
+    EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 100);
+    Vec3 s = cam->WorldToScreenPoint({1, -1, 0});
+    EXPECT_FLOAT_EQ(s.x, 200);
+    EXPECT_FLOAT_EQ(s.y, 100);
+    Vec3 w = cam->ScreenToWorldPoint({0, 400, 10});
+    EXPECT_FLOAT_EQ(w.x, -1);
+    EXPECT_FLOAT_EQ(w.y, 2);
+
+    cam->orthographic = false;
+    cam->fieldOfView = 90;  // at distance 10 the half-height is 10
+    EXPECT_NEAR(cam->PixelsPerUnit(10), 20, 1e-3f);
+    Vec3 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint({3, 4, 0}));
+    EXPECT_NEAR(back.x, 3, 1e-3f);
+    EXPECT_NEAR(back.y, 4, 1e-3f);
+    EXPECT_NEAR(back.z, 0, 1e-3f);
+}
+
+TEST_F(RenderTest, SpriteIsDrawnWhereItsBoundsSay) {
+    GameObject* o = scene.CreateObject("Box");
+    o->transform().SetLocalPosition({0.5f, 0.5f, 0});
+    auto* sr = o->AddComponent<SpriteRenderer>(RedSquare());
+    Rect b = sr->bounds();
+    EXPECT_FLOAT_EQ(b.x, 0);
+    EXPECT_FLOAT_EQ(b.w, 1);
+    RenderSystem::RenderFrame(scene);
+    // World (0..1, 0..1) is screen x 100..200 and y 100..200 from the top.
+    EXPECT_TRUE(IsRed(150, 150));
+    EXPECT_FALSE(IsRed(90, 150));
+    EXPECT_FALSE(IsRed(150, 210));
+
+    sr->color = {1, 1, 1, 0};  // fully transparent draws nothing
+    RenderSystem::RenderFrame(scene);
+    EXPECT_FALSE(IsRed(150, 150));
+
+    // A camera that does not see the sprite's layer skips it.
+    sr->color = {};
+    o->SetLayer(3);
+    cam->cullingMask = ~(1u << 3);
+    RenderSystem::RenderFrame(scene);
+    EXPECT_FALSE(IsRed(150, 150));
+}
+
+TEST_F(RenderTest, TexturesAreCachedBySizeBucket) {
+    auto sprite = RedSquare();
+    for (int px = 100; px <= 110; ++px) sprite->TextureFor(px, px);
+    EXPECT_LE(sprite->cachedTextureCount(), 2u);  // nearby sizes share a texture
+    sprite->TextureFor(400, 400);
+    EXPECT_GE(sprite->cachedTextureCount(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// Sprites: rasterised on demand per on-screen size bucket.
+#include "engine/render/sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/render/render_device.h"
+#include "engine/resources/embedded.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+
+SDL_Texture* RenderDevice::CreateTexture(SDL_Surface* s) {
+    if (!sRenderer || !s) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sRenderer, s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+Sprite::Sprite(std::string name, float nominalW, float nominalH, Rasterizer raster)
+    : mName(std::move(name)), mWidth(nominalW), mHeight(nominalH), mRaster(std::move(raster)) {}
+
+namespace {
+// Rounds a size up to the next step of about 12%, so nearby sizes share one texture.
+int Bucket(int px) {
+    if (px <= 16) return std::max(px, 1);
+    double step = std::ceil(std::log(px / 16.0) / std::log(1.125));
+    return (int)std::ceil(16.0 * std::pow(1.125, step));
+}
+}  // namespace
+
+SDL_Texture* Sprite::TextureFor(int w, int h) {
+    if (!mRaster) return nullptr;
+    // Keep the aspect of the art; bucket by the larger side.
+    float aspect = mHeight > 0 ? mWidth / mHeight : 1.0f;
+    int side = Bucket(std::max(w, h));
+    int bw, bh;
+    if (w >= h) {
+        bw = side;
+        bh = std::max(1, (int)std::lround(side / aspect));
+    } else {
+        bh = side;
+        bw = std::max(1, (int)std::lround(side * aspect));
+    }
+    // Stretched sprites (w/h unlike the art) get their own texture so borders stay crisp.
+    if (std::abs((float)w / std::max(h, 1) - aspect) > 0.05f * aspect) {
+        bw = Bucket(w);
+        bh = Bucket(h);
+    }
+    auto key = std::make_pair(bw, bh);
+    if (auto it = mTextures.find(key); it != mTextures.end()) return it->second.get();
+    SurfacePtr surface(mRaster(bw, bh));
+    SDL_Texture* tex = RenderDevice::CreateTexture(surface.get());
+    if (!tex) return nullptr;
+    mTextures.emplace(key, TexturePtr(tex));
+    return tex;
+}
+
+std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    auto shared = std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
+    float w = (float)surface->w, h = (float)surface->h;
+    return std::make_shared<Sprite>(std::move(name), w, h, [shared](int tw, int th) -> SDL_Surface* {
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!out) return nullptr;
+        SDL_SetSurfaceBlendMode(shared.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(shared.get(), nullptr, out, nullptr);
+        return out;
+    });
+}
+
+std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), (int)svg.size());
+    SurfacePtr probe(IMG_LoadSVG_RW(rw));
+    SDL_RWclose(rw);
+    if (!probe) {
+        Log::Error(Str("Sprite ", name, ": the SVG does not parse"));
+        return nullptr;
+    }
+    float w = (float)probe->w, h = (float)probe->h;
+    // Art that stretches as a nine-slice names its borders on the root element:
+    // data-slice="left bottom right top" in design pixels.
+    Border border;
+    if (auto at = svg.find("data-slice=\""); at != std::string::npos)
+        std::sscanf(svg.c_str() + at + 12, "%f %f %f %f", &border.left, &border.bottom, &border.right, &border.top);
+    auto sprite = std::make_shared<Sprite>(std::move(name), w, h, [svg = std::move(svg)](int tw, int th) -> SDL_Surface* {
+        SDL_RWops* in = SDL_RWFromConstMem(svg.data(), (int)svg.size());
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(in, tw, th);
+        SDL_RWclose(in);
+        return s;
+    });
+    sprite->SetBorder(border);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::White() {
+    static std::shared_ptr<Sprite> white = std::make_shared<Sprite>("White", 4.0f, 4.0f, [](int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::min(w, 8), std::min(h, 8), 32, SDL_PIXELFORMAT_RGBA32);
+        if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        return s;
+    });
+    return white;
+}
+
+std::shared_ptr<Sprite> LoadEmojiSprite(const std::string& emoji);  // emoji_sprite.cpp
+
+void RegisterSpriteLoader() {
+    Resources::RegisterLoader<Sprite>([](const std::string& path) -> std::shared_ptr<Sprite> {
+        if (path.rfind("Emoji/", 0) == 0) return LoadEmojiSprite(path.substr(6));
+        const EmbeddedFile* f = EmbeddedFiles::Find(path);
+        if (!f) return nullptr;
+        std::string ext = f->extension;
+        if (ext == "svg") return Sprite::FromSvg(path, std::string(EmbeddedFiles::Text(*f)));
+        SDL_RWops* rw = SDL_RWFromConstMem(f->data, (int)f->size);
+        SDL_Surface* s = IMG_Load_RW(rw, 1);
+        if (!s) {
+            Log::Error(Str("Sprite ", path, ": cannot decode the ", ext, " file"));
+            return nullptr;
+        }
+        return Sprite::FromSurface(path, s);
+    });
+}
+
+}  // namespace engine

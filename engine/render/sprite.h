@@ -1,0 +1,65 @@
+// A picture to draw: vector or bitmap art rasterised at the size it appears on screen.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Sprite {
+public:
+    // Makes a surface of the art at the given pixel size (nullptr on failure).
+    using Rasterizer = std::function<SDL_Surface*(int w, int h)>;
+
+    Sprite(std::string name, float nominalW, float nominalH, Rasterizer raster);
+
+    const std::string& name() const { return mName; }
+    // Size in pixels at which the art was designed; world size = this / pixelsPerUnit.
+    float width() const { return mWidth; }
+    float height() const { return mHeight; }
+    Vec2 pivot() const { return mPivot; }  // 0..1 from bottom-left
+    void SetPivot(Vec2 p) { mPivot = p; }
+    float pixelsPerUnit() const { return mPixelsPerUnit; }
+    void SetPixelsPerUnit(float ppu) { mPixelsPerUnit = ppu; }
+    // Nine-slice borders in design pixels: left, bottom, right, top.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+    };
+    Border border() const { return mBorder; }
+    void SetBorder(Border b) { mBorder = b; }
+
+    // A texture of the art close to w x h pixels. Sizes are bucketed so a smoothly animated
+    // scale does not rasterise every frame; textures are kept per bucket.
+    SDL_Texture* TextureFor(int w, int h);
+    // The scale from design pixels to the texture chosen for that size.
+    size_t cachedTextureCount() const { return mTextures.size(); }
+
+    // Ready-made sprites.
+    static std::shared_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface);  // takes ownership
+    static std::shared_ptr<Sprite> FromSvg(std::string name, std::string svgText);
+    // A plain white square, for tinted rectangles.
+    static std::shared_ptr<Sprite> White();
+
+private:
+    std::string mName;
+    float mWidth, mHeight;
+    Vec2 mPivot{0.5f, 0.5f};
+    float mPixelsPerUnit = 100;
+    Border mBorder;
+    Rasterizer mRaster;
+    std::map<std::pair<int, int>, TexturePtr> mTextures;
+};
+
+// Registers the sprite loader: "Emoji/<emoji>" renders a colour emoji, other paths come from the
+// embedded art (SVG or PNG) under that path.
+void RegisterSpriteLoader();
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+// Sprite drawing in the world and the shared quad routines.
+#include "engine/render/sprite_renderer.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+
+bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Color tint, bool flipX, bool flipY) {
+    SDL_Renderer* ren = RenderDevice::renderer();
+    if (!ren || r.w < 0.5f || r.h < 0.5f || tint.a <= 0.001f) return false;
+    SDL_Texture* tex = sprite.TextureFor((int)std::ceil(r.w), (int)std::ceil(r.h));
+    if (!tex) return false;
+    SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetTextureAlphaMod(tex, tint.A8());
+    SDL_FRect dst{r.x + RenderDevice::viewportX(), r.y + RenderDevice::viewportY(), r.w, r.h};
+    SDL_FPoint center{pivot.x, pivot.y};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    return SDL_RenderCopyExF(ren, tex, nullptr, &dst, angle, &center, (SDL_RendererFlip)flip) == 0;
+}
+
+bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint) {
+    Sprite::Border b = sprite.border();
+    if (!b.any()) return DrawSpriteQuad(sprite, r, 0, {r.w / 2, r.h / 2}, tint);
+    SDL_Renderer* ren = RenderDevice::renderer();
+    if (!ren || r.w < 1 || r.h < 1 || tint.a <= 0.001f) return false;
+    // The texture keeps the art's proportions; its borders are then cut out in texture pixels.
+    int tw = std::max(1, (int)std::lround(sprite.width() * borderScale));
+    int th = std::max(1, (int)std::lround(sprite.height() * borderScale));
+    SDL_Texture* tex = sprite.TextureFor(tw, th);
+    if (!tex) return false;
+    int realW, realH;
+    SDL_QueryTexture(tex, nullptr, nullptr, &realW, &realH);
+    float kx = realW / sprite.width(), ky = realH / sprite.height();
+    float sl = b.left * kx, sr = b.right * kx, st = b.top * ky, sb = b.bottom * ky;  // source
+    float dl = b.left * borderScale, dr = b.right * borderScale, dt = b.top * borderScale, db = b.bottom * borderScale;
+    // Borders never overlap when the rectangle is smaller than the corners.
+    float fx = std::min(1.0f, r.w / std::max(dl + dr, 1.0f)), fy = std::min(1.0f, r.h / std::max(dt + db, 1.0f));
+    dl *= fx, dr *= fx, dt *= fy, db *= fy;
+    SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetTextureAlphaMod(tex, tint.A8());
+    float sx[4] = {0, sl, realW - sr, (float)realW}, sy[4] = {0, st, realH - sb, (float)realH};
+    float ox = r.x + RenderDevice::viewportX(), oy = r.y + RenderDevice::viewportY();
+    float dx[4] = {ox, ox + dl, ox + r.w - dr, ox + r.w}, dy[4] = {oy, oy + dt, oy + r.h - db, oy + r.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            SDL_Rect src{(int)std::lround(sx[i]), (int)std::lround(sy[j]), (int)std::lround(sx[i + 1] - sx[i]),
+                         (int)std::lround(sy[j + 1] - sy[j])};
+            SDL_FRect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopyF(ren, tex, &src, &dst);
+        }
+    return true;
+}
+
+void SpriteRenderer::SetSprite(const std::string& path) { sprite = Resources::Load<Sprite>(path); }
+
+Vec2 SpriteRenderer::worldSize() const {
+    if (!sprite) return {};
+    Vec3 s = gameObject()->transform().lossyScale();
+    Vec2 base = drawSize.x > 0 ? drawSize : Vec2{sprite->width() / sprite->pixelsPerUnit(), sprite->height() / sprite->pixelsPerUnit()};
+    return {base.x * std::fabs(s.x), base.y * std::fabs(s.y)};
+}
+
+Rect SpriteRenderer::bounds() const {
+    Vec2 size = worldSize();
+    Vec3 p = gameObject()->transform().position();
+    Vec2 pivot = sprite ? sprite->pivot() : Vec2{0.5f, 0.5f};
+    return {p.x - size.x * pivot.x, p.y - size.y * pivot.y, size.x, size.y};
+}
+
+void SpriteRenderer::Draw(const Camera& cam) {
+    if (!sprite) return;
+    const Transform& t = gameObject()->transform();
+    Vec3 pos = t.position();
+    Vec3 screen = cam.WorldToScreenPoint(pos);
+    if (!cam.orthographic && screen.z <= 0.01f) return;  // behind a perspective camera
+    float ppu = cam.PixelsPerUnit(screen.z);
+    Vec2 size = worldSize() * ppu;
+    Vec3 s = t.lossyScale();
+    Vec2 pivot = sprite->pivot();
+    // Pivot measured from the top-left in pixels (SDL's y grows downward).
+    Vec2 pivotPx{size.x * pivot.x, size.y * (1 - pivot.y)};
+    Rect r{screen.x - pivotPx.x, (Screen::height() - screen.y) - pivotPx.y, size.x, size.y};
+    DrawSpriteQuad(*sprite, r, -t.eulerZ(), pivotPx, color, flipX != (s.x < 0), flipY != (s.y < 0));
+}
+
+}  // namespace engine

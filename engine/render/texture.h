@@ -1,0 +1,24 @@
+// An owned SDL texture (freed when the last holder lets go).
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace engine {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const {
+        if (t) SDL_DestroyTexture(t);
+    }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const {
+        if (s) SDL_FreeSurface(s);
+    }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Immediate-mode labels (the frame-rate display): asked for each frame, drawn on top of all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class ImmediateGui {
+public:
+    // A label at a rectangle in viewport pixels from the top-left.
+    static void Label(const Rect& pixels, const std::string& text, int pixelSize = 28, Color color = {1, 1, 1, 1});
+    // Draws and forgets this frame's labels.
+    static void Flush();
+
+private:
+    struct Item {
+        Rect r;
+        std::string text;
+        int size;
+        Color color;
+    };
+    static inline std::vector<Item> sItems;
+};
+
+}  // namespace engine

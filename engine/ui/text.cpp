@@ -1,0 +1,73 @@
+// Label rendering with a texture cache keyed by everything that changes the pixels.
+#include "engine/ui/text.h"
+
+#include "engine/ui/text_rich.h"
+
+#include <cmath>
+
+#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+uint32_t Pack(Color c) { return (uint32_t)c.R8() << 24 | c.G8() << 16 | c.B8() << 8 | c.A8(); }
+std::string PlainText(const std::string& t) {
+    std::string out;
+    for (auto& run : ParseRichText(t, {})) out += run.text;
+    return out;
+}
+}  // namespace
+
+float Text::preferredWidth() const {
+    TextStyle st{fontSize, alignment, false, lineSpacing, bold, face, richText};
+    return MeasureText(text, st, 0).width;
+}
+
+float Text::preferredHeight() const {
+    TextStyle st{fontSize, alignment, wrap, lineSpacing, bold, face, richText};
+    RectTransform* rt = rectTransform();
+    return MeasureText(text, st, wrap && rt ? rt->rect().w : 0).height;
+}
+
+void Text::DrawUI(const UIDrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt || text.empty()) return;
+    UIFrame f = rt->frame();
+    Rect r = rt->rect();
+    float k = ctx.pixelsPerUnit * std::fabs(f.scale.y);
+    float kx = ctx.pixelsPerUnit * std::fabs(f.scale.x);
+    int w = (int)std::ceil(r.w * kx), h = (int)std::ceil(r.h * k);
+    int px = (int)std::lround(fontSize * k);
+    if (w <= 0 || h <= 0 || px <= 0) return;
+    // Colour goes into the texture (rich text has several); group alpha is applied when drawing.
+    Key key{text, px, w, h, (int)alignment, (int)face, wrap, richText, bold, lineSpacing, Pack(color), Pack(shadowColor)};
+    if (!mTexture || !(key == mKey)) {
+        TextStyle st{px, alignment, wrap, lineSpacing, bold, face, richText};
+        SurfacePtr surface(RenderTextSurface(text, st, color, w, h));
+        if (surface && shadowColor.a > 0) {
+            SurfacePtr shadow(RenderTextSurface(richText ? PlainText(text) : text, st, shadowColor, w, h));
+            SurfacePtr both(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+            if (shadow && both) {
+                SDL_Rect off{(int)std::lround(shadowOffset.x * k), (int)std::lround(-shadowOffset.y * k), w, h};
+                SDL_SetSurfaceBlendMode(shadow.get(), SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(shadow.get(), nullptr, both.get(), &off);
+                SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(surface.get(), nullptr, both.get(), nullptr);
+                surface = std::move(both);
+            }
+        }
+        mTexture.reset(RenderDevice::CreateTexture(surface.get()));
+        mKey = key;
+        ++mRenderCount;
+        if (!mTexture) return;
+    }
+    SDL_SetTextureAlphaMod(mTexture.get(), (uint8_t)std::lround(std::clamp(ctx.alpha, 0.0f, 1.0f) * 255));
+    float left = f.origin.x * ctx.pixelsPerUnit + r.x * kx;
+    float top = Screen::height() - (f.origin.y * ctx.pixelsPerUnit + (r.y + r.h) * k);
+    SDL_FRect dst{left + RenderDevice::viewportX(), top + RenderDevice::viewportY(), (float)w, (float)h};
+    SDL_FPoint pivot{f.origin.x * ctx.pixelsPerUnit - left, Screen::height() - f.origin.y * ctx.pixelsPerUnit - top};
+    SDL_RenderCopyExF(RenderDevice::renderer(), mTexture.get(), nullptr, &dst, -f.angle, &pivot, SDL_FLIP_NONE);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// A whole cluster (every position reachable from one) with each position's distance to a pass.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "state_table.h"
+
+namespace ChallengeUnblockPuzzleEscape {
+
+// Slides can always be undone, so the positions reachable from one another form clusters. One forward
+// sweep lists the cluster and its slides; one backward sweep from every passed position then gives
+// the optimal number of clearing slides of every position at once.
+class Cluster {
+  public:
+    static constexpr int kUnsolvable = -1;
+
+    // Returns false (and leaves the cluster empty) when it holds more than `maxStates` positions.
+    bool Explore(const Board& board, State from, size_t maxStates = SIZE_MAX);
+
+    size_t Size() const { return mStates.size(); }
+    State StateAt(size_t i) const { return mStates[i]; }
+    // Clearing slides from position i, or kUnsolvable when no passed position is reachable.
+    int DistanceAt(size_t i) const { return mDistance[i]; }
+    // Index of a position of this cluster, or StateTable::kMissing.
+    uint32_t IndexOf(State state) const { return mIndex.Find(state); }
+    int MaxDistance() const { return mMaxDistance; }
+    // The smallest packed state: the same for every position of the cluster, so it names the cluster.
+    State Key() const { return mKey; }
+    // Number of slides out of position i.
+    size_t Degree(size_t i) const { return mEdgeStart[i + 1] - mEdgeStart[i]; }
+    uint64_t SlidesLookedAt() const { return mEdges.size(); }
+
+  private:
+    StateTable mIndex;
+    std::vector<State> mStates;
+    std::vector<uint32_t> mEdgeStart;
+    std::vector<uint32_t> mEdges;
+    std::vector<int8_t> mDistance;
+    std::vector<uint32_t> mQueue;
+    int mMaxDistance = kUnsolvable;
+    State mKey = 0;
+};
+
+// The cluster's name for level tables: its smallest position as a board string, which also carries
+// the piece shapes, so clusters of different piece sets never share a name.
+std::string ClusterName(const Board& board, const Cluster& cluster);
+
+}  // namespace ChallengeUnblockPuzzleEscape

@@ -1,0 +1,151 @@
+// The climb: random boards, small mutations, keep what is no easier.
+#include "cluster_search.h"
+
+#include <algorithm>
+
+namespace ChallengeUnblockPuzzleEscape {
+
+namespace {
+
+constexpr CellMask kOffBoard = ~CellMask{0};
+
+CellMask CellsOf(const PiecePlace& p) {
+    CellMask mask = 0;
+    for (int k = 0; k < p.length; ++k) {
+        const int x = p.horizontal ? p.x + k : p.x;
+        const int y = p.horizontal ? p.y : p.y + k;
+        if (x >= Board::kSide || y >= Board::kSide) return kOffBoard;
+        mask |= CellMask{1} << (y * Board::kSide + x);
+    }
+    return mask;
+}
+
+int BeeOf(const std::vector<PiecePlace>& pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].bee) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Whether `p` can join the board: on free cells, and not a vertical block under the bee in its column
+// (it could never leave, and the bee could never fly out).
+bool Fits(const std::vector<PiecePlace>& pieces, const PiecePlace& p) {
+    const CellMask mask = CellsOf(p);
+    if (mask == kOffBoard) return false;
+    const PiecePlace& bee = pieces[BeeOf(pieces)];
+    if (!p.horizontal && p.x == bee.x && p.y > bee.y) return false;
+    for (const PiecePlace& q : pieces) {
+        if (CellsOf(q) & mask) return false;
+    }
+    return true;
+}
+
+PiecePlace RandomPiece(std::mt19937_64& rng) {
+    PiecePlace p;
+    p.horizontal = rng() % 2 == 0;
+    p.length = rng() % 10 < 7 ? 2 : 3;
+    const int line = static_cast<int>(rng() % Board::kSide);
+    const int offset = static_cast<int>(rng() % (Board::kSide + 1 - p.length));
+    p.x = p.horizontal ? offset : line;
+    p.y = p.horizontal ? line : offset;
+    return p;
+}
+
+bool AddRandomPiece(std::vector<PiecePlace>& pieces, std::mt19937_64& rng) {
+    for (int tries = 0; tries < 20; ++tries) {
+        const PiecePlace p = RandomPiece(rng);
+        if (Fits(pieces, p)) {
+            pieces.push_back(p);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RemoveRandomPiece(std::vector<PiecePlace>& pieces, std::mt19937_64& rng) {
+    const size_t k = rng() % pieces.size();
+    if (pieces[k].bee) return false;
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(k));
+    return true;
+}
+
+}  // namespace
+
+bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
+               ClusterSummary& summary) {
+    const std::optional<Board> board = Board::Create(pieces);
+    if (!board || board->EscapeBarred(board->Start())) return false;
+    if (!cluster.Explore(*board, board->Start(), maxClusterSize)) return false;
+    if (cluster.MaxDistance() < 0) return false;
+    summary = {};
+    summary.name = ClusterName(*board, cluster);
+    summary.maxDistance = cluster.MaxDistance();
+    summary.size = static_cast<uint32_t>(cluster.Size());
+    const int bee = BeeOf(pieces);
+    // The hardest position, ties broken by the order met so the result is reproducible.
+    size_t hardest = 0;
+    for (size_t i = 0; i < cluster.Size(); ++i) {
+        const int d = cluster.DistanceAt(i);
+        if (d < 0) continue;
+        const int row = board->Place(cluster.StateAt(i), bee).y;
+        if (row < 4) summary.distances[row] |= uint64_t{1} << d;
+        if (d > cluster.DistanceAt(hardest)) hardest = i;
+    }
+    summary.pieces.clear();
+    for (int e = 0; e < board->Count(); ++e)
+        summary.pieces.push_back(board->Place(cluster.StateAt(hardest), e));
+    return true;
+}
+
+std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options) {
+    std::mt19937_64 rng(seed);
+    Cluster cluster;
+    std::vector<ClusterSummary> met;
+    auto keep = [&](const ClusterSummary& s) {
+        for (const ClusterSummary& m : met) {
+            if (m.name == s.name) return;
+        }
+        met.push_back(s);
+    };
+
+    std::vector<PiecePlace> start;
+    const int beeRow = static_cast<int>(rng() % 4);
+    start.push_back({false, 2, 3, beeRow, true});
+    const int count =
+        options.minPieces + static_cast<int>(rng() % (options.maxPieces - options.minPieces - 2));
+    while (static_cast<int>(start.size()) < count && AddRandomPiece(start, rng)) {
+    }
+
+    ClusterSummary current;
+    int evaluations = 1;
+    if (!Summarise(start, cluster, options.maxClusterSize, current)) return met;
+    keep(current);
+    int stale = 0;
+    while (evaluations < options.evaluations && stale < options.patience) {
+        std::vector<PiecePlace> next = current.pieces;
+        const int op = static_cast<int>(rng() % 3);
+        const int n = static_cast<int>(next.size());
+        bool changed = false;
+        if (op == 0 && n < options.maxPieces) {
+            changed = AddRandomPiece(next, rng);
+        } else if (op == 1 && n > options.minPieces) {
+            changed = RemoveRandomPiece(next, rng);
+        } else if (op == 2) {
+            changed = RemoveRandomPiece(next, rng) && AddRandomPiece(next, rng);
+        }
+        if (!changed) continue;
+        ++evaluations;
+        ClusterSummary candidate;
+        if (!Summarise(next, cluster, options.maxClusterSize, candidate) ||
+            candidate.maxDistance < current.maxDistance) {
+            ++stale;
+            continue;
+        }
+        stale = candidate.maxDistance > current.maxDistance ? 0 : stale + 1;
+        current = std::move(candidate);
+        keep(current);
+    }
+    return met;
+}
+
+}  // namespace ChallengeUnblockPuzzleEscape

@@ -1,0 +1,46 @@
+// Hill climbing over boards toward harder clusters, harvesting every distinct cluster it passes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "cluster.h"
+
+namespace ChallengeUnblockPuzzleEscape {
+
+// What the level table needs to know about a cluster without keeping it: its name, one position of
+// it, and which distances occur with the bee in each starting row.
+struct ClusterSummary {
+    std::string name;
+    std::vector<PiecePlace> pieces;  // the position the climb stood on, bee included
+    // Bit d of distances[r]: some position with the bee's first cell in row r needs d clearing slides.
+    std::array<uint64_t, 4> distances{};
+    int maxDistance = 0;
+    uint32_t size = 0;
+
+    bool Offers(int clearing, int beeRow) const { return (distances[beeRow] >> clearing & 1) != 0; }
+};
+
+struct ClimbOptions {
+    int minPieces = 6;
+    int maxPieces = 16;
+    int evaluations = 200;  // clusters explored by one climb
+    int patience = 60;     // evaluations without a harder cluster before the climb gives up
+    size_t maxClusterSize =
+        60000;  // larger clusters are skipped: slow to explore and never among the hardest
+};
+
+// One climb from a random board: mutate the hardest position of the current cluster (add, remove or
+// move a block) and keep the result when its cluster is no easier. Returns each distinct solvable
+// cluster met, in the order met. Deterministic for a given seed.
+std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options);
+
+// Summarises the cluster of `pieces` (nothing when the board is invalid, too big or unsolvable).
+bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
+               ClusterSummary& summary);
+
+}  // namespace ChallengeUnblockPuzzleEscape

@@ -1,0 +1,235 @@
+// Tests of the packed board and the exact solver.
+#include "solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "board.h"
+#include "cluster.h"
+#include "level_board.h"
+#include "level_decoder.h"
+
+namespace ChallengeUnblockPuzzleEscape {
+namespace {
+
+Board BoardOf(std::string_view cells) {
+    std::string error;
+    const std::optional<Board> board = ToBoard(DecodeLevel(cells), &error);
+    EXPECT_TRUE(board) << error;
+    return *board;
+}
+
+// Replays a solution and checks what an optimal one must be: legal slides, passed exactly after the
+// last clearing slide and not before, then the bee on the bottom.
+void ExpectSound(const Board& board, State from, const Solution& solution) {
+    State state = from;
+    for (size_t k = 0; k < solution.moves.size(); ++k) {
+        EXPECT_EQ(board.IsPassed(state), k >= static_cast<size_t>(solution.clearingMoves))
+            << "before move " << k + 1;
+        std::string error;
+        const std::optional<State> next = board.Apply(state, solution.moves[k], &error);
+        ASSERT_TRUE(next) << "move " << k + 1 << ": " << error;
+        state = *next;
+    }
+    EXPECT_TRUE(board.BeeAtExit(state));
+}
+
+TEST(Solver, HandCheckedBoards) {
+    struct Case {
+        const char* why;
+        std::string_view cells;
+        int moves;  // -1: no way out
+    };
+    const std::vector<Case> cases = {
+        {"column already clear: only the flight", "...X.....X..........................", 1},
+        {"bee already on the bottom", "...........................X.....X..", 0},
+        {"one blocker slides aside", "...X.....X...........22.............", 2},
+        {"blocker must wait for a vertical to clear its way", "...X.....X...............B.....B333.", 3},
+        {"first level", "22.X.....X22..22...C.....C.22..C....", 3},
+        {"second level", "BC....BC....BC.333B22X22..BX.B..B22B", 5},
+        {"last level", "B.333BB.CX.B..CX2222C..B.B333B.B22..", 39},
+        {"row below filled for good", "...X.....X..............333333......", -1},
+        {"vertical block under the bee", "...X.....X...........B.....B........", -1},
+    };
+    Solver solver;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Board board = BoardOf(c.cells);
+        const std::optional<Solution> solution = solver.Solve(board);
+        if (c.moves < 0) {
+            EXPECT_FALSE(solution);
+            continue;
+        }
+        ASSERT_TRUE(solution);
+        EXPECT_EQ(static_cast<int>(solution->moves.size()), c.moves);
+        ExpectSound(board, board.Start(), *solution);
+    }
+}
+
+// Random boards of 6-13 pieces with the bee in column 3 and nothing vertical below it.
+std::vector<PiecePlace> RandomPieces(std::mt19937_64& rng) {
+    std::vector<PiecePlace> pieces = {{false, 2, 3, static_cast<int>(rng() % 4), true}};
+    std::string cells(36, '.');
+    auto cover = [&](const PiecePlace& p, char code) {
+        for (int k = 0; k < p.length; ++k)
+            cells[(p.y + (p.horizontal ? 0 : k)) * 6 + p.x + (p.horizontal ? k : 0)] = code;
+    };
+    cover(pieces[0], 'X');
+    const size_t want = 6 + rng() % 8;
+    for (int tries = 0; tries < 200 && pieces.size() < want; ++tries) {
+        PiecePlace p{rng() % 2 == 0, rng() % 3 == 0 ? 3 : 2, 0, 0, false};
+        const int line = static_cast<int>(rng() % 6);
+        const int offset = static_cast<int>(rng() % (7 - p.length));
+        p.x = p.horizontal ? offset : line;
+        p.y = p.horizontal ? line : offset;
+        if (!p.horizontal && p.x == 3 && p.y > pieces[0].y) continue;
+        bool free = true;
+        for (int k = 0; k < p.length; ++k) {
+            free = free && cells[(p.y + (p.horizontal ? 0 : k)) * 6 + p.x + (p.horizontal ? k : 0)] == '.';
+        }
+        if (!free) continue;
+        cover(p, '#');
+        pieces.push_back(p);
+    }
+    return pieces;
+}
+
+TEST(Solver, AgreesWithTheBackwardSearchOverWholeClusters) {
+    std::mt19937_64 rng(2024);
+    Solver solver;
+    Cluster cluster;
+    int solvable = 0;
+    for (int round = 0; round < 150; ++round) {
+        const Board board = *Board::Create(RandomPieces(rng));
+        ASSERT_TRUE(cluster.Explore(board, board.Start()));
+        for (int sample = 0; sample < 12; ++sample) {
+            const size_t i = rng() % cluster.Size();
+            const State from = cluster.StateAt(i);
+            const std::optional<Solution> solution = solver.Solve(board, from);
+            if (cluster.DistanceAt(i) == Cluster::kUnsolvable) {
+                EXPECT_FALSE(solution) << board.ToBoardString(from);
+                continue;
+            }
+            ++solvable;
+            ASSERT_TRUE(solution) << board.ToBoardString(from);
+            EXPECT_EQ(solution->clearingMoves, cluster.DistanceAt(i)) << board.ToBoardString(from);
+            ExpectSound(board, from, *solution);
+        }
+    }
+    EXPECT_GT(solvable, 300) << "the sample should be mostly solvable boards";
+}
+
+// Every single slide from a cell grid, the slow obvious way, as board strings.
+std::set<std::string> NaiveSlides(const std::string& cells, const Board& board, State state) {
+    std::set<std::string> out;
+    for (int b = 0; b < board.Count(); ++b) {
+        const PiecePlace p = board.Place(state, b);
+        for (int dir : {-1, 1}) {
+            std::string grid = cells;
+            PiecePlace at = p;
+            const char code = cells[p.y * 6 + p.x];
+            while (true) {
+                for (int k = 0; k < at.length; ++k)
+                    grid[(at.y + (at.horizontal ? 0 : k)) * 6 + at.x + (at.horizontal ? k : 0)] = '.';
+                (at.horizontal ? at.x : at.y) += dir;
+                bool ok =
+                    (at.horizontal ? at.x : at.y) >= 0 && (at.horizontal ? at.x : at.y) + at.length <= 6;
+                for (int k = 0; ok && k < at.length; ++k) {
+                    ok = grid[(at.y + (at.horizontal ? 0 : k)) * 6 + at.x + (at.horizontal ? k : 0)] == '.';
+                }
+                if (!ok) break;
+                for (int k = 0; k < at.length; ++k)
+                    grid[(at.y + (at.horizontal ? 0 : k)) * 6 + at.x + (at.horizontal ? k : 0)] = code;
+                out.insert(grid);
+            }
+        }
+    }
+    return out;
+}
+
+TEST(Board, SlidesMatchANaiveCellGrid) {
+    std::mt19937_64 rng(99);
+    for (int round = 0; round < 300; ++round) {
+        const Board board = *Board::Create(RandomPieces(rng));
+        const std::string cells = board.ToBoardString(board.Start());
+        std::set<std::string> fast;
+        board.ForEachMove(board.Start(), [&](State next, int, int) {
+            return fast.insert(board.ToBoardString(next)), false;
+        });
+        EXPECT_EQ(fast, NaiveSlides(cells, board, board.Start())) << cells;
+    }
+}
+
+TEST(Board, SamePictureGivesTheSameStateWhateverThePieceOrder) {
+    std::mt19937_64 rng(5);
+    Cluster cluster;
+    for (int round = 0; round < 50; ++round) {
+        std::vector<PiecePlace> pieces = RandomPieces(rng);
+        const Board a = *Board::Create(pieces);
+        std::shuffle(pieces.begin(), pieces.end(), rng);
+        const Board b = *Board::Create(pieces);
+        EXPECT_EQ(a.Start(), b.Start());
+        EXPECT_EQ(a.ToBoardString(a.Start()), b.ToBoardString(b.Start()));
+        cluster.Explore(a, a.Start());
+        const std::string name = ClusterName(a, cluster);
+        cluster.Explore(b, b.Start());
+        EXPECT_EQ(ClusterName(b, cluster), name);
+    }
+}
+
+TEST(Board, RejectsBadPiecesMovesAndPlacements) {
+    std::string error;
+    const std::vector<std::pair<std::vector<PiecePlace>, std::string>> bad = {
+        {{}, "no blocks"},
+        {{{true, 2, 5, 0, false}, {false, 2, 3, 1, true}}, "block 0 runs off the board"},
+        {{{true, 4, 0, 0, false}, {false, 2, 3, 1, true}}, "block 0 has length 4"},
+        {{{true, 2, 2, 1, false}, {false, 2, 3, 1, true}}, "block 1 overlaps another block"},
+        {{{true, 2, 0, 0, false}}, "no bee"},
+        {{{false, 2, 3, 0, true}, {false, 2, 0, 0, true}}, "more than one bee"},
+        {{{true, 2, 2, 3, true}}, "the bee must be a vertical two-cell piece"},
+    };
+    for (const auto& [pieces, why] : bad) {
+        EXPECT_FALSE(Board::Create(pieces, &error)) << why;
+        EXPECT_EQ(error, why);
+    }
+
+    // Level one: block 3 is the H2 at (2,2), block 2 the H2 at (4,1) beside the bee.
+    const Board board = BoardOf("22.X.....X22..22...C.....C.22..C....");
+    const std::vector<std::pair<StoredMove, std::string>> moves = {
+        {{6, 13}, "no block 6"},
+        {{3, 36}, "no cell 36"},
+        {{3, 19}, "block 3 cannot leave its line"},
+        {{3, 17}, "block 3 would run off the board"},
+        {{2, 6}, "block 2 is blocked on its way to cell 6"},
+    };
+    for (const auto& [move, why] : moves) {
+        EXPECT_FALSE(board.Apply(board.Start(), move, &error)) << why;
+        EXPECT_EQ(error, why);
+    }
+    EXPECT_TRUE(board.Apply(board.Start(), {3, 12}));
+
+    std::vector<PiecePlace> places;
+    for (int b = 0; b < board.Count(); ++b) places.push_back(board.Place(board.Start(), b));
+    EXPECT_EQ(board.StateOf(places), board.Start());
+    std::vector<PiecePlace> moved = places;
+    moved[3].y = 1;
+    EXPECT_FALSE(board.StateOf(moved, &error));
+    EXPECT_EQ(error, "block 3 left its line");
+    moved = places;
+    moved[5].x = 0;
+    EXPECT_FALSE(board.StateOf(moved, &error));
+    EXPECT_EQ(error, "block 5 overlaps another block");
+    moved = places;
+    moved[0].length = 3;
+    EXPECT_FALSE(board.StateOf(moved, &error));
+    EXPECT_EQ(error, "block 0 changed its shape");
+    moved.pop_back();
+    EXPECT_FALSE(board.StateOf(moved, &error));
+    EXPECT_EQ(error, "5 blocks where the level has 6");
+}
+
+}  // namespace
+}  // namespace ChallengeUnblockPuzzleEscape

@@ -12,9 +12,20 @@ class GameObject;
 
 namespace App {
 
+// Each screen lives in app/screens/<screen>.cpp with its builder (the scene-editor part: layout,
+// art) and the entry points the application manager calls.
 class SharedScreens {
 public:
     using Callback = std::function<void()>;
+    // Builders: each returns the screen's root under the canvas, at the path the focus maps use
+    // ("/Canvas/Confirm", "/Canvas/Setting", ...).
+    static engine::GameObject* BuildDashboard(engine::GameObject* canvas);
+    static engine::GameObject* BuildResult(engine::GameObject* canvas);
+    static engine::GameObject* BuildLevelSelector(engine::GameObject* canvas);
+    static engine::GameObject* BuildSetting(engine::GameObject* canvas);
+    static engine::GameObject* BuildConfirm(engine::GameObject* canvas);
+    static engine::GameObject* BuildTVFirst(engine::GameObject* canvas);
+
     static void RenderDashboard(engine::GameObject* dashboard);
     static void ShowResult(engine::GameObject* screen, const std::array<int, 4>& data, Callback restart, Callback next,
                            const std::string& desc);

@@ -1,7 +1,9 @@
 # The shell's screens and managers, the game module table, and the zorvi executable.
 add_library(zorvi_shell STATIC
   ${CMAKE_CURRENT_LIST_DIR}/app_manager.cpp ${CMAKE_CURRENT_LIST_DIR}/audio_manager.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shared_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/shell_scene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/confirm.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/result.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/level_selector.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/setting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/dashboard.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/tv_first.cpp ${CMAKE_CURRENT_LIST_DIR}/shell_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell.cpp ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo/ui_demo.cpp
   ${CMAKE_SOURCE_DIR}/tv/tv_focus_manager.cpp

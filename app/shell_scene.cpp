@@ -5,6 +5,7 @@
 #include "app/audio_manager.h"
 #include "app/games_data.h"
 #include "app/save_manager.h"
+#include "app/shared_screens.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
@@ -20,8 +21,6 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace {
-const Color kBrown = Color::RGB(0x5b3a1e);
-const Color kCream = Color::RGB(0xfff8ea);
 
 // A launcher: sky, the app's name, a cluster of toys, and the loading bar (full width 300).
 GameObject* BuildLauncher(GameObject* canvas, const std::string& name, bool landscape, RectTransform** bar) {
@@ -55,22 +54,6 @@ GameObject* BuildLauncher(GameObject* canvas, const std::string& name, bool land
     return l;
 }
 
-GameObject* BuildConfirm(GameObject* canvas) {
-    GameObject* c = Fill(canvas, "Confirm");
-    AddColor(c, Color::RGB(0x000000, 0.45f));  // dims and blocks what is behind
-    GameObject* panel = Node(c, "Panel", kCenter, {0, 20}, {560, 360});
-    AddSliced(panel, "Shell/panel");
-    Text* title = AddText(Node(panel, "Title", kTop, {0, -34}, {480, 70}), "", 44, kBrown);
-    title->bold = true;
-    AddText(Node(panel, "Desc", kCenter, {0, 10}, {480, 150}), "", 34, Color::RGB(0x7a5a3a));
-    GameObject* close = Node(panel, "Close", kBottom, {0, 36}, {220, 84});
-    AddSliced(close, "Shell/button_yellow", 0.8f);
-    AddButton(close, [] {
-        if (AppManager::instance) AppManager::instance->HideConfirm();
-    });
-    Label(close, "Label", "OK", 38, {1, 1, 1, 1})->bold = true;
-    return c;
-}
 }  // namespace
 
 void BuildShellScene(Scene& scene) {
@@ -131,14 +114,13 @@ void BuildShellScene(Scene& scene) {
         });
     }
 
-    GameObject* dashboard = Fill(canvasObj, "Dashboard");
-    GameObject* result = Fill(canvasObj, "CommonGameResult");
-    Fill(result, "Panel")->AddChild("BtnGroup");
-    GameObject* selector = Fill(canvasObj, "CommonLevelSelector");
-    GameObject* settings = Fill(canvasObj, "Setting");
-    Fill(settings, "Panel");
-    GameObject* confirm = BuildConfirm(canvasObj);
-    GameObject* tvFirst = Fill(canvasObj, "TVFirst");
+    // The shared screens, in drawing order (later ones above earlier ones).
+    GameObject* dashboard = SharedScreens::BuildDashboard(canvasObj);
+    GameObject* result = SharedScreens::BuildResult(canvasObj);
+    GameObject* selector = SharedScreens::BuildLevelSelector(canvasObj);
+    GameObject* settings = SharedScreens::BuildSetting(canvasObj);
+    GameObject* confirm = SharedScreens::BuildConfirm(canvasObj);
+    GameObject* tvFirst = SharedScreens::BuildTVFirst(canvasObj);
     tvFirst->SetActive(false);
 
     RectTransform *barV = nullptr, *barH = nullptr;

@@ -80,13 +80,14 @@ void BuildUiDemo(AppRunner& runner) {
 
     GameObject* world = scene.CreateObject("World");
     GameObject* meshObj = world->AddChild("Mesh");
-    meshObj->transform().SetLocalPosition(landscape ? Vec3{8.5f, -3.2f, 0} : Vec3{-2.2f, -5.2f, 0});
+    meshObj->transform().SetLocalPosition(landscape ? Vec3{8.5f, -3.2f, 0} : Vec3{-2.2f, -5.75f, 0});
     BuildMesh(meshObj->AddComponent<MeshRenderer>());
+    if (!landscape) meshObj->transform().SetLocalScale({0.6f, 0.6f, 1});
     GameObject* spriteObj = world->AddChild("Sprite");
-    spriteObj->transform().SetLocalPosition(landscape ? Vec3{10.8f, -3.2f, 0} : Vec3{0.2f, -5.2f, 0});
+    spriteObj->transform().SetLocalPosition(landscape ? Vec3{10.8f, -3.2f, 0} : Vec3{0.2f, -5.75f, 0});
     spriteObj->AddComponent<SpriteRenderer>()->SetSprite("Emoji/🐄");
     GameObject* sparkObj = world->AddChild("Sparks");
-    sparkObj->transform().SetLocalPosition(landscape ? Vec3{9.6f, 0.5f, 0} : Vec3{2.4f, -5.2f, 0});
+    sparkObj->transform().SetLocalPosition(landscape ? Vec3{9.6f, 0.5f, 0} : Vec3{2.4f, -5.75f, 0});
     auto* sparks = sparkObj->AddComponent<ParticleSystem>();
     sparks->sortingOrder = 5;
     sparks->palette = {Color::RGB(0xffca28), Color::RGB(0xff7043), Color::RGB(0x42a5f5), Color::RGB(0x66bb6a)};

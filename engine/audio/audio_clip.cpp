@@ -24,17 +24,20 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
         Log::Error(Str("Audio: clip ", name, " ends in the middle of a frame"));
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(samples), channels, frequency));
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), std::move(samples), channels, frequency));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromPcm16(std::string name, const int16_t* pcm, size_t count, int channels,
-                                                int frequency) {
+std::shared_ptr<AudioClip> AudioClip::FromPcm16(std::string name, const int16_t* pcm, size_t count,
+                                                int channels, int frequency) {
     std::vector<float> samples(count);
     for (size_t i = 0; i < count; ++i) samples[i] = pcm[i] / 32768.0f;
     return Create(std::move(name), std::move(samples), channels, frequency);
 }
 
-AudioClip::~AudioClip() { AudioDevice::instance().DeleteBuffer(mBuffer, mBufferGeneration); }
+AudioClip::~AudioClip() {
+    AudioDevice::instance().DeleteBuffer(mBuffer, mBufferGeneration);
+}
 
 AudioHandle AudioClip::Buffer() {
     AudioDevice& device = AudioDevice::instance();

@@ -12,14 +12,14 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     // Samples are interleaved floats in [-1, 1] (louder values are clipped when played). Mono or
     // stereo only; a clip of another shape is refused with an error line and nullptr.
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int channels,
                                              int frequency);
     // 16-bit PCM, as WAV files and most decoders give it.
-    static std::shared_ptr<AudioClip> FromPcm16(std::string name, const int16_t* pcm, size_t count, int channels,
-                                                int frequency);
+    static std::shared_ptr<AudioClip> FromPcm16(std::string name, const int16_t* pcm, size_t count,
+                                                int channels, int frequency);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -34,7 +34,7 @@ public:
     // The OpenAL buffer, created the first time a source plays the clip; 0 when running silent.
     AudioHandle Buffer();
 
-private:
+  private:
     AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
 
     std::string mName;

@@ -29,6 +29,8 @@ std::shared_ptr<AudioClip> LoadClip(const std::string& path) {
 }
 }  // namespace
 
-void RegisterAudioClipLoader() { Resources::RegisterLoader<AudioClip>(LoadClip); }
+void RegisterAudioClipLoader() {
+    Resources::RegisterLoader<AudioClip>(LoadClip);
+}
 
 }  // namespace engine

@@ -1,14 +1,15 @@
 // Clips by resource path: generated and WAV clips, the cache, and what bad input gives.
+#include "engine/audio/audio_clip.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wav.h"
@@ -22,7 +23,7 @@ using namespace engine;
 namespace {
 
 class AudioClipTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetSink([this](LogLevel level, const std::string& line) {
             if (level == LogLevel::Error) errors.push_back(line);
@@ -32,7 +33,8 @@ protected:
     }
     void TearDown() override { Log::SetSink(nullptr); }
     std::string TempPath(const std::string& leaf) {
-        return (std::filesystem::temp_directory_path() / ("zorvi_audio_" + std::to_string(getpid()) + leaf)).string();
+        return (std::filesystem::temp_directory_path() / ("zorvi_audio_" + std::to_string(getpid()) + leaf))
+            .string();
     }
     std::vector<std::string> errors;
 };
@@ -73,7 +75,8 @@ TEST_F(AudioClipTest, GeneratedClipsAreCachedByPathAndReleasedWhenUnused) {
 
 TEST_F(AudioClipTest, AnUnknownRecipeGivesNothingAndOneErrorNamingIt) {
     const char* bad[] = {"Audio/Synth/no_such_sound", "Audio/Synth/clink#", "Audio/Synth/clink#-1",
-                         "Audio/Synth/clink#2x", "Audio/Synth/", "Audio/Synth/../tap", "Sounds/missing.wav"};
+                         "Audio/Synth/clink#2x",      "Audio/Synth/",       "Audio/Synth/../tap",
+                         "Sounds/missing.wav"};
     for (const char* path : bad) {
         errors.clear();
         EXPECT_EQ(Resources::Load<AudioClip>(path), nullptr) << path;
@@ -86,7 +89,8 @@ TEST_F(AudioClipTest, AnUnknownRecipeGivesNothingAndOneErrorNamingIt) {
 TEST_F(AudioClipTest, WavFilesRoundTripInMonoAndStereo) {
     for (int channels : {1, 2}) {
         std::vector<float> samples(2000);
-        for (size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(i * 0.05f) * (i % 2 ? 0.25f : 0.75f);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = std::sin(i * 0.05f) * (i % 2 ? 0.25f : 0.75f);
         std::string path = TempPath(std::to_string(channels) + ".wav");
         ASSERT_TRUE(WriteWav(path, samples, channels, 22050));
         auto clip = Resources::Load<AudioClip>(path);
@@ -95,7 +99,8 @@ TEST_F(AudioClipTest, WavFilesRoundTripInMonoAndStereo) {
         EXPECT_EQ(clip->channels(), channels);
         EXPECT_EQ(clip->frequency(), 22050);
         ASSERT_EQ(clip->samples().size(), samples.size());
-        for (size_t i = 0; i < samples.size(); ++i) ASSERT_NEAR(clip->samples()[i], samples[i], 1.0 / 16000) << i;
+        for (size_t i = 0; i < samples.size(); ++i)
+            ASSERT_NEAR(clip->samples()[i], samples[i], 1.0 / 16000) << i;
         EXPECT_FLOAT_EQ(clip->length(), 2000.0f / channels / 22050);
     }
 }

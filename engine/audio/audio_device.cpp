@@ -14,12 +14,18 @@ namespace engine {
 namespace {
 const char* AlErrorName(ALenum e) {
     switch (e) {
-        case AL_INVALID_NAME: return "invalid name";
-        case AL_INVALID_ENUM: return "invalid enum";
-        case AL_INVALID_VALUE: return "invalid value";
-        case AL_INVALID_OPERATION: return "invalid operation";
-        case AL_OUT_OF_MEMORY: return "out of memory";
-        default: return "unknown error";
+        case AL_INVALID_NAME:
+            return "invalid name";
+        case AL_INVALID_ENUM:
+            return "invalid enum";
+        case AL_INVALID_VALUE:
+            return "invalid value";
+        case AL_INVALID_OPERATION:
+            return "invalid operation";
+        case AL_OUT_OF_MEMORY:
+            return "out of memory";
+        default:
+            return "unknown error";
     }
 }
 }  // namespace
@@ -105,7 +111,8 @@ AudioHandle AudioDevice::AcquireSource() {
         mFree.pop_back();
     } else {
         if ((int)mBusy.size() >= kMaxSources) {
-            if (!mSaidBusy) Log::Info(Str("Audio: all ", kMaxSources, " sources busy; extra sounds are silent"));
+            if (!mSaidBusy)
+                Log::Info(Str("Audio: all ", kMaxSources, " sources busy; extra sounds are silent"));
             mSaidBusy = true;
             return 0;
         }

@@ -10,7 +10,7 @@ namespace engine {
 using AudioHandle = unsigned int;
 
 class AudioDevice {
-public:
+  public:
     static AudioDevice& instance();
 
     // Opens the default output device and one context, and registers the clip loader. With
@@ -49,7 +49,7 @@ public:
     // Reads OpenAL's error flag after a call; logs one error line naming `what` when set.
     bool Check(const char* what);
 
-private:
+  private:
     AudioDevice() = default;
     void OpenNow(bool useDevice);
 

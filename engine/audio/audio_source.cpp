@@ -60,7 +60,8 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!clip) {
-        Log::Error(Str("AudioSource.PlayOneShot on ", gameObject() ? gameObject()->Path() : "?", ": no clip"));
+        Log::Error(
+            Str("AudioSource.PlayOneShot on ", gameObject() ? gameObject()->Path() : "?", ": no clip"));
         return;
     }
     if (!isActiveAndEnabled()) return;

@@ -12,7 +12,7 @@ namespace engine {
 class AudioClip;
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     explicit AudioSource(std::shared_ptr<AudioClip> clip) : mClip(std::move(clip)) {}
 
@@ -61,7 +61,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     float MainGain() const { return mMute ? 0 : mVolume; }
     void ReapOneShots() const;
 

@@ -1,4 +1,6 @@
 // Audio players with OpenAL's null back end and with no device at all: the states must agree.
+#include "engine/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,7 +9,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -25,7 +26,7 @@ std::shared_ptr<AudioClip> Sine(float seconds, const char* name = "sine") {
 }
 
 class AudioSourceTest : public ::testing::TestWithParam<Output> {
-protected:
+  protected:
     void SetUp() override {
         Log::SetSink([this](LogLevel level, const std::string& line) {
             if (level == LogLevel::Error) errors.push_back(line);
@@ -66,7 +67,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioSourceTest, ::testing::Values(Output::NullDevice, Output::NoDevice),
-                         [](const auto& info) { return info.param == Output::NullDevice ? "NullDevice" : "NoDevice"; });
+                         [](const auto& info) {
+                             return info.param == Output::NullDevice ? "NullDevice" : "NoDevice";
+                         });
 
 TEST_P(AudioSourceTest, DeviceModeIsWhatWasAskedFor) {
     EXPECT_EQ(heard, GetParam() == Output::NullDevice);

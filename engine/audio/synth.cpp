@@ -23,8 +23,9 @@ std::map<std::string, Recipe>& Table() {
 
 bool ValidName(const std::string& name) {
     if (name.empty()) return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 struct Request {
@@ -48,7 +49,8 @@ std::optional<Request> Parse(const std::string& text) {
 
 bool Register(const std::string& name, Recipe recipe) {
     if (!ValidName(name) || !recipe) {
-        Log::Error(Str("synth: cannot register recipe \"", name, "\": use letters, digits and _ and give a function"));
+        Log::Error(Str("synth: cannot register recipe \"", name,
+                       "\": use letters, digits and _ and give a function"));
         return false;
     }
     if (!Table().emplace(name, std::move(recipe)).second) {
@@ -58,7 +60,9 @@ bool Register(const std::string& name, Recipe recipe) {
     return true;
 }
 
-bool Has(const std::string& name) { return Table().count(name) != 0; }
+bool Has(const std::string& name) {
+    return Table().count(name) != 0;
+}
 
 std::vector<std::string> Names() {
     std::vector<std::string> out;

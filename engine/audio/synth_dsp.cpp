@@ -21,7 +21,7 @@ const std::array<float, kTableSize + 1>& SineTable() {
 
 // Walks an envelope one sample at a time with multiplications only.
 class Envelope {
-public:
+  public:
     Envelope(float attack, float decay, float hold, float release)
         : mAttack(std::max(1, ToSamples(attack))),
           mHold(hold >= 0 ? ToSamples(hold) : INT_MAX),
@@ -42,7 +42,7 @@ public:
     // Below -80 dB after the rise: nothing more to hear. Asked every few samples only.
     bool done() const { return mI > mAttack && mDecay * mRelease < 1e-4f; }
 
-private:
+  private:
     int mI = 0, mAttack, mHold;
     float mDecayK, mReleaseK;
     float mDecay = 1, mRelease = 1;

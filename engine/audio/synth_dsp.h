@@ -15,7 +15,7 @@ constexpr float kRate = (float)kSampleRate;
 // Small and fixed: a recipe must give the same samples on every machine and standard library,
 // which rules out the std:: distributions.
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : mState(seed ? seed : 0x9e3779b97f4a7c15ull) {}
     uint32_t Next();
     float Unit() { return (Next() >> 8) * (1.0f / 16777216.0f); }  // [0, 1)
@@ -23,7 +23,7 @@ public:
     float Signed() { return Range(-1, 1); }
     int Below(int n) { return n > 0 ? (int)(Next() % (uint32_t)n) : 0; }
 
-private:
+  private:
     uint64_t mState;
 };
 
@@ -33,21 +33,29 @@ uint64_t Seed(std::string_view recipe, int variant);
 // sin(2 pi cycles), from a table: recipes call it tens of millions of times.
 float Sine(double cycles);
 
-inline int ToSamples(float seconds) { return (int)std::lround(seconds * kRate); }
-inline Samples Silence(float seconds) { return Samples(ToSamples(seconds), 0.0f); }
+inline int ToSamples(float seconds) {
+    return (int)std::lround(seconds * kRate);
+}
+inline Samples Silence(float seconds) {
+    return Samples(ToSamples(seconds), 0.0f);
+}
 // Semitones above A4 as a frequency.
-inline float Note(float semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f); }
-inline float Cents(float cents) { return std::pow(2.0f, cents / 1200.0f); }
+inline float Note(float semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f);
+}
+inline float Cents(float cents) {
+    return std::pow(2.0f, cents / 1200.0f);
+}
 
 // One cycle of a waveform built from harmonic levels (1st, 2nd, ...), for tones richer than a
 // sine at the cost of one table read.
 class Wave {
-public:
+  public:
     explicit Wave(std::initializer_list<float> harmonics);
     float At(double cycles) const;
     const float* table() const { return mTable.data(); }  // one cycle plus a guard sample
 
-private:
+  private:
     std::vector<float> mTable;
 };
 
@@ -65,7 +73,7 @@ struct Tone {
     float release = 0.1f;
     float glide = 0;
     float glideTime = 0.02f;
-    float phase = 0;  // cycles
+    float phase = 0;             // cycles
     const Wave* wave = nullptr;  // nullptr: a pure sine
 };
 // With `wrap`, what runs past the end of `out` goes on at its start: loops stay seamless.
@@ -88,7 +96,7 @@ void AddNoise(Samples& out, Rng& rng, const Noise& noise, bool wrap = false);
 
 // Second-order filter sections (the audio-EQ cookbook forms).
 class Biquad {
-public:
+  public:
     static Biquad LowPass(float freq, float q = 0.7071f);
     static Biquad HighPass(float freq, float q = 0.7071f);
     static Biquad BandPass(float freq, float q);  // 0 dB at the centre
@@ -104,7 +112,7 @@ public:
         for (float& x : s) x = Process(x);
     }
 
-private:
+  private:
     float mB0 = 1, mB1 = 0, mB2 = 0, mA1 = 0, mA2 = 0;
     float mX1 = 0, mX2 = 0, mY1 = 0, mY2 = 0;
 };

@@ -43,7 +43,9 @@ void AddStrike(Samples& out, Rng& rng, const Strike& s, const Mode* modes, int c
 
 namespace {
 // Lower bars ring longer; this keeps one table of decays usable across two octaves.
-float RingScale(float freq) { return std::pow(523.25f / freq, 0.4f); }
+float RingScale(float freq) {
+    return std::pow(523.25f / freq, 0.4f);
+}
 }  // namespace
 
 void AddMarimba(Samples& out, Rng& rng, float start, float freq, float amp, bool wrap) {
@@ -97,8 +99,11 @@ void AddBambooTube(Samples& out, Rng& rng, float start, float freq, float amp) {
     float k = RingScale(freq);
     // The open tube's air column gives the near-harmonic series; the wall's own stiff modes
     // (2.76, 5.4) are damped fast and make the hollow "tok" at the start.
-    const Mode modes[] = {{1, 1, 0.45f * k},         {2.0f, 0.3f, 0.25f * k},  {3.0f, 0.1f, 0.15f * k},
-                          {2.76f, 0.22f, 0.035f * k}, {5.4f, 0.08f, 0.015f * k}};
+    const Mode modes[] = {{1, 1, 0.45f * k},
+                          {2.0f, 0.3f, 0.25f * k},
+                          {3.0f, 0.1f, 0.15f * k},
+                          {2.76f, 0.22f, 0.035f * k},
+                          {5.4f, 0.08f, 0.015f * k}};
     Strike s;
     s.start = start;
     s.freq = freq;

@@ -10,7 +10,9 @@ namespace engine::synth::recipes {
 using namespace dsp;
 
 namespace {
-float Midi(int note) { return Note((float)(note - 69)); }
+float Midi(int note) {
+    return Note((float)(note - 69));
+}
 
 // 60 beats a minute, eight bars of four: 32 s, a whole number of samples per beat.
 constexpr int kBeats = 32;
@@ -36,12 +38,12 @@ struct MelodyNote {
 };
 // Only C major pentatonic notes (C D E G A): nothing can clash with the pads.
 constexpr MelodyNote kMelody[] = {
-    {0, 79, 0.9f},    {1.5f, 76, 0.7f}, {2, 74, 0.6f},    {3, 76, 0.75f},  {4, 72, 0.85f},  {6, 67, 0.6f},
-    {7, 69, 0.65f},   {8, 72, 0.8f},    {9, 76, 0.7f},    {10, 81, 0.9f},  {11.5f, 79, 0.65f},
-    {12, 76, 0.8f},   {14, 74, 0.6f},   {15, 72, 0.6f},   {16, 69, 0.75f}, {17, 72, 0.65f}, {18, 81, 0.9f},
-    {19.5f, 79, 0.7f}, {20, 76, 0.8f},  {21, 74, 0.65f},  {22, 72, 0.75f}, {24, 74, 0.75f}, {25, 79, 0.8f},
-    {26, 81, 0.85f},  {26.5f, 79, 0.6f}, {27, 74, 0.65f}, {28, 76, 0.7f},  {29, 74, 0.6f},  {30, 67, 0.5f},
-    {31, 74, 0.55f},
+    {0, 79, 0.9f},      {1.5f, 76, 0.7f}, {2, 74, 0.6f},     {3, 76, 0.75f},  {4, 72, 0.85f},
+    {6, 67, 0.6f},      {7, 69, 0.65f},   {8, 72, 0.8f},     {9, 76, 0.7f},   {10, 81, 0.9f},
+    {11.5f, 79, 0.65f}, {12, 76, 0.8f},   {14, 74, 0.6f},    {15, 72, 0.6f},  {16, 69, 0.75f},
+    {17, 72, 0.65f},    {18, 81, 0.9f},   {19.5f, 79, 0.7f}, {20, 76, 0.8f},  {21, 74, 0.65f},
+    {22, 72, 0.75f},    {24, 74, 0.75f},  {25, 79, 0.8f},    {26, 81, 0.85f}, {26.5f, 79, 0.6f},
+    {27, 74, 0.65f},    {28, 76, 0.7f},   {29, 74, 0.6f},    {30, 67, 0.5f},  {31, 74, 0.55f},
 };
 }  // namespace
 
@@ -53,9 +55,9 @@ Samples MusicCalm(int variant) {
         const Chord& ch = kChords[c];
         float at = c * chordLength;
         // Pads overlap the next chord by their release, and the last one rings over the start.
-        for (int n : ch.pad) AddPadNote(s, at, Midi(n), 0.16f, chordLength - 0.6f, true);
+        for (int n : ch.pad) AddPadNote(s, at, Midi(n), 0.12f, chordLength - 0.6f, true);
         for (int half = 0; half < 2; ++half)
-            AddPluck(s, at + half * 4 * kBeat, Midi(ch.root), 0.5f, 1.6f, true);
+            AddPluck(s, at + half * 4 * kBeat, Midi(ch.root), 0.22f, 1.4f, true);
         // A quiet harp on the off-beats, walking the chord.
         for (int b = 0; b < 8; ++b) {
             float t = at + (b + 0.5f) * kBeat + rng.Range(-0.008f, 0.008f);
@@ -65,9 +67,9 @@ Samples MusicCalm(int variant) {
     for (const MelodyNote& m : kMelody) {
         float t = m.beat * kBeat + rng.Range(-0.01f, 0.01f);
         float v = m.velocity * rng.Range(0.9f, 1.05f);
-        AddMarimba(s, rng, t, Midi(m.note), 0.42f * v, true);
+        AddMarimba(s, rng, t, Midi(m.note), 0.5f * v, true);
         // A soft echo an octave up, three quarters of a beat later.
-        AddMarimba(s, rng, t + 0.75f * kBeat, Midi(m.note + 12), 0.07f * v, true);
+        AddMarimba(s, rng, t + 0.75f * kBeat, Midi(m.note + 12), 0.08f * v, true);
     }
     Reverb(s, 0.35f, 1.0f, true);
     FinishLoop(s, 0.5f);

@@ -39,7 +39,8 @@ Samples Tap(int variant) {
     Rng rng(Seed("tap", variant));
     Samples s = Silence(0.12f);
     float f = 1250 * rng.Range(0.97f, 1.03f);
-    AddTone(s, {.freq = f, .amp = 1, .attack = 0.0008f, .decay = 0.016f, .glide = -0.3f, .glideTime = 0.012f});
+    AddTone(s,
+            {.freq = f, .amp = 1, .attack = 0.0008f, .decay = 0.016f, .glide = -0.3f, .glideTime = 0.012f});
     AddTone(s, {.freq = f * 2.02f, .amp = 0.25f, .attack = 0.0008f, .decay = 0.007f});
     AddNoise(s, rng, {.amp = 0.35f, .attack = 0.0004f, .decay = 0.004f, .band = 3200, .q = 1.5f});
     FinishOneShot(s, 0.55f);
@@ -60,14 +61,20 @@ Samples Coin(int variant) {
 Samples SoftError(int variant) {
     // "Not quite": two round notes falling a major third, no buzz, no harshness.
     Rng rng(Seed("soft_error", variant));
-    Samples s = Silence(0.8f);
+    Samples s = Silence(1.7f);
     static const Wave mellow{1, 0.12f, 0.05f};
     float k = rng.Range(0.995f, 1.005f);
     const float notes[] = {659.26f, 523.25f};
     for (int i = 0; i < 2; ++i) {
         float start = i * 0.17f;
-        AddTone(s, {.start = start, .freq = notes[i] * k, .amp = 0.8f, .attack = 0.012f, .decay = 0.22f,
-                    .hold = 0.14f, .release = 0.08f, .wave = &mellow});
+        AddTone(s, {.start = start,
+                    .freq = notes[i] * k,
+                    .amp = 0.8f,
+                    .attack = 0.012f,
+                    .decay = 0.22f,
+                    .hold = 0.14f,
+                    .release = 0.08f,
+                    .wave = &mellow});
         AddTone(s, {.start = start, .freq = notes[i] * k / 2, .amp = 0.25f, .attack = 0.015f, .decay = 0.2f});
     }
     FinishOneShot(s, 0.5f);

@@ -1,4 +1,6 @@
 // Generated sounds: every recipe is clean and repeatable, tuned ones are in tune, loops have no seam.
+#include "engine/audio/synth.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <set>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/synth.h"
 #include "engine/audio/wav.h"
 #include "engine/core/log.h"
 
@@ -70,7 +71,8 @@ TEST_P(EveryRecipe, IsCleanRepeatableAndVaries) {
     auto s = synth::Render(name);
     ASSERT_TRUE(s);
     // Listening aid: ZORVI_SYNTH_DUMP_DIR=/tmp/synth writes every sound as a WAV.
-    if (const char* dir = std::getenv("ZORVI_SYNTH_DUMP_DIR")) WriteWav(std::string(dir) + "/" + name + ".wav", *s, 1, synth::kSampleRate);
+    if (const char* dir = std::getenv("ZORVI_SYNTH_DUMP_DIR"))
+        WriteWav(std::string(dir) + "/" + name + ".wav", *s, 1, synth::kSampleRate);
 
     float peak = 0;
     double sum = 0;
@@ -105,9 +107,9 @@ TEST(SynthTest, TunedRecipesSoundTheirNotes) {
     };
     // Xylophone bars: C major from C5. Chime tubes: major pentatonic from G4, longest first.
     const Case cases[] = {
-        {"xylo_0", 72},  {"xylo_1", 74},  {"xylo_2", 76},  {"xylo_3", 77},    {"xylo_4", 79},
-        {"xylo_5", 81},  {"xylo_6", 83},  {"xylo_7", 84},  {"xylo_4#9", 79},  {"chime_0", 67},
-        {"chime_1", 69}, {"chime_2", 72}, {"chime_3", 74}, {"chime_4", 76},   {"chime_5", 79},
+        {"xylo_0", 72},  {"xylo_1", 74},  {"xylo_2", 76},    {"xylo_3", 77},   {"xylo_4", 79},
+        {"xylo_5", 81},  {"xylo_6", 83},  {"xylo_7", 84},    {"xylo_4#9", 79}, {"chime_0", 67},
+        {"chime_1", 69}, {"chime_2", 72}, {"chime_3", 74},   {"chime_4", 76},  {"chime_5", 79},
         {"chime_6", 81}, {"chime_7", 84}, {"chime_2#7", 72},
     };
     for (const Case& c : cases) {
@@ -143,7 +145,7 @@ TEST(SynthTest, LoopsJoinTheirEndToTheirStart) {
 }
 
 class SynthRegistryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetSink([this](LogLevel level, const std::string& line) {
             if (level == LogLevel::Error) errors.push_back(line);

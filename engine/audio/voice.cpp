@@ -12,7 +12,9 @@
 
 namespace engine {
 namespace {
-double Now() { return Time::realtimeSinceStartup(); }
+double Now() {
+    return Time::realtimeSinceStartup();
+}
 constexpr float kMaxPitch = 3;
 }  // namespace
 
@@ -31,7 +33,9 @@ Voice& Voice::operator=(Voice&& other) noexcept {
     return *this;
 }
 
-bool Voice::SourceValid() const { return mSource && mGeneration == AudioDevice::instance().generation(); }
+bool Voice::SourceValid() const {
+    return mSource && mGeneration == AudioDevice::instance().generation();
+}
 
 void Voice::Play(std::shared_ptr<AudioClip> clip, float gain, float pitch, bool loop) {
     Stop();

@@ -14,7 +14,7 @@ class AudioClip;
 // every source busy) keeps the same playing/finished states as a heard one, and a headless run
 // with fixed frames sees the same states on every machine.
 class Voice {
-public:
+  public:
     Voice() = default;
     ~Voice() { Stop(); }
     Voice(Voice&& other) noexcept { *this = std::move(other); }
@@ -45,7 +45,7 @@ public:
     float time();
     bool onDevice() const { return mSource != 0; }
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
     void Advance();  // moves the virtual clock to now
     void Release();

@@ -29,7 +29,8 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& name, const void* data, 
     }
     int outChannels = std::min<int>(spec.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, outChannels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, outChannels, spec.freq) <
+        0) {
         Log::Error(Str("Audio: cannot convert WAV ", name, ": ", SDL_GetError()));
         SDL_FreeWAV(buf);
         return nullptr;
@@ -60,7 +61,9 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
     Put16(out, v & 0xffff);
     Put16(out, v >> 16);
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 }  // namespace
 
 bool WriteWav(const std::string& path, const std::vector<float>& samples, int channels, int frequency) {

@@ -89,6 +89,8 @@ private:
     b2Body* groundBody() const { return mGround; }
     bool LayersCollide(int layerA, int layerB) const;
     void RefilterAll();
+    // A static body moved onto sleeping bodies: Box2D only updates contacts of awake ones.
+    void WakeAround(b2Body* body);
     ContactTracker2D& contacts() { return *mContacts; }
 
     void SetUpWorld();

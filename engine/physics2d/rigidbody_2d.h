@@ -166,9 +166,7 @@ private:
     Vec2 mMoveTarget;
     bool mHasMoveRotation = false;
     float mMoveRotation = 0;
-    bool mMoveVelocityActive = false;
-    bool mHasExactPosition = false;  // MovePosition's target, written back without round-off
-    Vec2 mExactPosition;
+    bool mMoveVelocityActive = false;  // the velocity is MovePosition's, to be dropped after its step
 
     b2Joint* mAxisJoint = nullptr;
     Vec2 mAxisOrigin;  // a point of the line a single frozen axis keeps the body on (world units)

@@ -45,8 +45,11 @@ bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint
     SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(tex, tint.A8());
     float sx[4] = {0, sl, realW - sr, (float)realW}, sy[4] = {0, st, realH - sb, (float)realH};
+    // Whole-pixel edges, shared by neighbouring pieces, so no seam shows between them.
     float ox = r.x + RenderDevice::viewportX(), oy = r.y + RenderDevice::viewportY();
     float dx[4] = {ox, ox + dl, ox + r.w - dr, ox + r.w}, dy[4] = {oy, oy + dt, oy + r.h - db, oy + r.h};
+    for (float& v : dx) v = std::round(v);
+    for (float& v : dy) v = std::round(v);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             SDL_Rect src{(int)std::lround(sx[i]), (int)std::lround(sy[j]), (int)std::lround(sx[i + 1] - sx[i]),

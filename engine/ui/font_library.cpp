@@ -27,9 +27,11 @@ struct State {
     unsigned generation = 0;
 };
 
+// Never destroyed: fonts must be closed by Shutdown while SDL_ttf is still up, not by a static
+// destructor running after it has quit.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 std::optional<FontFile> Match(const std::string& family, bool bold, bool exactFamily) {

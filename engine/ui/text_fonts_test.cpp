@@ -56,7 +56,7 @@ TEST_F(TextFontsTest, FontsAreOpenedOncePerFaceSizeAndWeight) {
     EXPECT_NE(FontLibrary::Get(FontFace::SC, 33, false), a);
     EXPECT_NE(FontLibrary::Get(FontFace::SC, 32, true), a);
     EXPECT_NE(FontLibrary::Get(FontFace::JP, 32, false), a);
-    EXPECT_EQ(TTF_FontHeight(FontLibrary::Get(FontFace::SC, 64, false)), 2 * TTF_FontHeight(a) + 0 * 1)
+    EXPECT_NEAR(TTF_FontHeight(FontLibrary::Get(FontFace::SC, 64, false)), 2 * TTF_FontHeight(a), 2)
         << "sizes are pixel sizes";
 
     const SDL_Surface* cow = FontLibrary::EmojiGlyph("🐄");

@@ -124,12 +124,22 @@ TEST_F(TextRenderTest, AlignmentPlacesTheInkInTheBox) {
         Ink ink = InkOf(Render("你好", st, w, h).get());
         ASSERT_GT(ink.pixels, 0) << a;
         int column = a % 3, row = a / 3;
-        if (column == 0) EXPECT_LT(ink.minX, 6) << a;
-        if (column == 1) EXPECT_NEAR(ink.centreX(), w / 2.0f, 4) << a;
-        if (column == 2) EXPECT_GT(ink.maxX, w - 6) << a;
-        if (row == 0) EXPECT_LT(ink.minY, 0.5f * st.pixelSize) << a;
-        if (row == 1) EXPECT_NEAR(ink.centreY(), h / 2.0f, 5) << a;
-        if (row == 2) EXPECT_GT(ink.maxY, h - 0.5f * st.pixelSize) << a;
+        const float expectX[] = {ink.minX - 0.0f, ink.centreX() - w / 2.0f, w - 1.0f - ink.maxX};
+        const float expectY[] = {ink.minY - 0.0f, ink.centreY() - h / 2.0f, h - 1.0f - ink.maxY};
+        // Left, right, top and bottom leave only the glyphs' own side bearings and the line's
+        // room above and below the letters; centred ink sits within a few pixels of the middle.
+        if (column == 1) {
+            EXPECT_NEAR(expectX[1], 0, 4) << a;
+        } else {
+            EXPECT_GE(expectX[column], 0) << a;
+            EXPECT_LT(expectX[column], 6) << a;
+        }
+        if (row == 1) {
+            EXPECT_NEAR(expectY[1], 0, 5) << a;
+        } else {
+            EXPECT_GE(expectY[row], 0) << a;
+            EXPECT_LT(expectY[row], 0.5f * st.pixelSize) << a;
+        }
     }
     // Each line is aligned on its own: a short second line is centred under a long first one.
     TextStyle centred;
@@ -153,18 +163,20 @@ TEST_F(TextRenderTest, WrappingFollowsTheStyleAndOverflowIsClipped) {
     Ink one = InkOf(Render(text, single, 200, 300).get());
     EXPECT_GT(many.maxY, 2.5f * one.maxY) << "wrapped to several lines";
     EXPECT_GT(one.maxX, 195) << "one line runs into the right edge";
-    // Text much bigger than its box draws what fits without failing.
+    // Text much bigger than its box draws the part that falls inside it.
     TextStyle huge;
     huge.pixelSize = 300;
     huge.align = TextAlign::MiddleCenter;
-    EXPECT_GT(InkOf(Render("你好", huge, 50, 40).get()).pixels, 0);
+    huge.wrap = false;
+    EXPECT_GT(InkOf(Render("田", huge, 50, 40).get()).pixels, 0);
 }
 
 TEST_F(TextRenderTest, BoldHasHeavierStrokes) {
     TextStyle bold;
     bold.bold = true;
-    for (const char* text : {"Hello", "你好"})
+    for (const char* text : {"Hello", "你好"}) {
         EXPECT_GT(InkOf(Render(text, bold).get()).pixels, 1.2f * InkOf(Render(text).get()).pixels) << text;
+    }
 }
 
 TEST(TextPixelsTest, CompositingKeepsStraightAlpha) {
@@ -207,7 +219,9 @@ TEST(TextPixelsTest, ResizingAveragesWithoutDarkFringes) {
     EXPECT_EQ(r, 255) << "transparent black must not grey the average";
     for (int x = 0; x < 8; ++x) {
         SDL_GetRGBA(((Uint32*)wide->pixels)[x], wide->format, &r, &g, &b, &a);
-        if (a > 0) EXPECT_EQ(r, 255) << x;
+        if (a > 0) {
+            EXPECT_EQ(r, 255) << x;
+        }
     }
     EXPECT_FALSE(ResizeSurface(src.get(), 0, 1));
 }

@@ -136,8 +136,12 @@ std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options) {
         if (!changed) continue;
         ++evaluations;
         ClusterSummary candidate;
-        if (!Summarise(next, cluster, options.maxClusterSize, candidate) ||
-            candidate.maxDistance < current.maxDistance) {
+        if (!Summarise(next, cluster, options.maxClusterSize, candidate)) {
+            ++stale;
+            continue;
+        }
+        if (candidate.maxDistance < current.maxDistance) {
+            if (candidate.maxDistance >= options.keepRejectedFrom) keep(candidate);
             ++stale;
             continue;
         }

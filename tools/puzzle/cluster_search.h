@@ -28,15 +28,17 @@ struct ClusterSummary {
 struct ClimbOptions {
     int minPieces = 6;
     int maxPieces = 16;
-    int evaluations = 200;  // clusters explored by one climb
-    int patience = 60;     // evaluations without a harder cluster before the climb gives up
-    size_t maxClusterSize =
-        60000;  // larger clusters are skipped: slow to explore and never among the hardest
+    int evaluations = 400;  // clusters explored by one climb
+    int patience = 120;     // evaluations without a harder cluster before the climb gives up
+    // Larger clusters are skipped: slow to explore, and the hardest ones are far smaller.
+    size_t maxClusterSize = 60000;
+    // Hard clusters are rare, so those met on a step the climb turns down are kept as well.
+    int keepRejectedFrom = 24;
 };
 
 // One climb from a random board: mutate the hardest position of the current cluster (add, remove or
-// move a block) and keep the result when its cluster is no easier. Returns each distinct solvable
-// cluster met, in the order met. Deterministic for a given seed.
+// move a block) and step there when its cluster is no easier. Returns each distinct solvable
+// cluster stepped on, and each hard one turned down, in the order met. Deterministic for a seed.
 std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options);
 
 // Summarises the cluster of `pieces` (nothing when the board is invalid, too big or unsolvable).

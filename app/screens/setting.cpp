@@ -1,0 +1,20 @@
+// The settings screen: music and sound switches, policy links, version, language.
+#include "app/shared_screens.h"
+
+#include "app/app_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_builder.h"
+#include "tv/tv_focus_manager.h"
+
+namespace App {
+using namespace engine;
+using namespace engine::ui;
+
+GameObject* SharedScreens::BuildSetting(GameObject* canvas) {
+    GameObject* screen = Fill(canvas, "Setting");
+    Fill(screen, "Panel");
+    return screen;
+}
+
+}  // namespace App

@@ -10,6 +10,7 @@
 #include "engine/platform/app_runner.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
+#include "games/modules.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     engine::RunConfig cfg = App::RunConfigFor(cl);
     engine::AppRunner runner(cfg);
     if (!runner.Init()) return 1;
+    Games::RegisterModules();
     if (cl.demo == "ui")
         App::BuildUiDemo(runner);
     else if (!App::BuildShell(runner))

@@ -1,19 +1,18 @@
 # The shell's screens and managers, the game module table, and the zorvi executable.
-add_library(zorvi_shell STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/app_manager.cpp ${CMAKE_CURRENT_LIST_DIR}/audio_manager.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/screens/confirm.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/result.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/screens/level_selector.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/setting.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/screens/dashboard.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/tv_first.cpp ${CMAKE_CURRENT_LIST_DIR}/shell_scene.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shell.cpp ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/demo/ui_demo.cpp
-  ${CMAKE_SOURCE_DIR}/tv/tv_focus_manager.cpp
-  ${CMAKE_SOURCE_DIR}/games/modules.cpp)
+# Every .cpp of the shell's folders belongs to it, except the store-level logic (zorvi_app_core),
+# the executable's main and the tests.
+file(GLOB ZORVI_SHELL_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/*.cpp ${CMAKE_CURRENT_LIST_DIR}/demo/*.cpp
+  ${CMAKE_SOURCE_DIR}/tv/*.cpp)
+list(FILTER ZORVI_SHELL_SOURCES EXCLUDE REGEX "(_test|/main|/games_data|/save_manager|/native_handler|/utils)\\.cpp$")
+add_library(zorvi_shell STATIC ${ZORVI_SHELL_SOURCES})
 target_link_libraries(zorvi_shell PUBLIC zorvi_app_core zorvi_i18n zorvi_engine)
 zorvi_embed_art(zorvi_shell RegisterShellArt "Shell/" ${CMAKE_CURRENT_LIST_DIR}/art)
 
 add_executable(zorvi ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(zorvi PRIVATE zorvi_shell)
+target_link_libraries(zorvi PRIVATE zorvi_games zorvi_shell)
 set_target_properties(zorvi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-zorvi_test(shell_test ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp
-  LIBS zorvi_shell)
+file(GLOB ZORVI_SHELL_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/*_test.cpp ${CMAKE_SOURCE_DIR}/tv/*_test.cpp)
+zorvi_test(shell_test ${ZORVI_SHELL_TESTS} LIBS zorvi_shell)

@@ -7,7 +7,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "games/modules.h"
 #include "app/audio_manager.h"
 
 void RegisterShellArt();
@@ -39,7 +38,6 @@ bool BuildShell(engine::AppRunner& runner) {
     RegisterShellArt();
     engine::AudioDevice::instance().Open();
     engine::RegisterAudioClipLoader();
-    Games::RegisterModules();
     engine::Button::sClickSound = [] {
         if (AudioManager::instance) AudioManager::instance->PlayBtnSound();
     };

@@ -63,7 +63,8 @@ inline uint32_t PhaseStep(double freq) {
 }
 
 // The sample positions a sound starting at `start` may write: to the end of the buffer, or
-// round and round it once when wrapping.
+// round and round it when wrapping (a sound longer than the loop overlaps itself, as it would
+// when the loop plays on; kMaxPasses only stops a sound that never decays).
 struct Span {
     int start, count;
 };
@@ -71,7 +72,8 @@ Span SpanFor(const Samples& out, float startSeconds, bool wrap) {
     int n = (int)out.size();
     if (n == 0) return {0, 0};
     int start = ToSamples(startSeconds);
-    if (wrap) return {((start % n) + n) % n, n};  // a little before the start is near the end
+    constexpr int kMaxPasses = 16;
+    if (wrap) return {((start % n) + n) % n, (int)std::min<long>((long)n * kMaxPasses, INT_MAX)};
     start = std::max(0, start);
     return {start, std::max(0, n - start)};
 }
@@ -121,11 +123,11 @@ void AddTone(Samples& out, const Tone& tone, bool wrap) {
     const bool gliding = tone.glide != 0;
     const float glideK = std::exp(-1.0f / (std::max(tone.glideTime, 1e-4f) * kRate));
     float g = 1;
+    int idx = span.start;
     for (int i = 0; i < span.count; ++i) {
         if ((i & 63) == 0 && env.done()) break;
-        int idx = span.start + i;
-        if (idx >= n) idx -= n;
         out[idx] += tone.amp * env.Next() * TableRead(table, phase);
+        if (++idx == n) idx = 0;
         if (gliding) {
             phase += PhaseStep(tone.freq * (1 + tone.glide * (1 - g)));
             g *= glideK;
@@ -137,17 +139,17 @@ void AddTone(Samples& out, const Tone& tone, bool wrap) {
 
 void AddNoise(Samples& out, Rng& rng, const Noise& noise, bool wrap) {
     Span span = SpanFor(out, noise.start, wrap);
-    int n = (int)out.size();
+    const int n = (int)out.size();
     Envelope env(noise.attack, noise.decay, noise.hold, noise.release);
     Biquad band = noise.band > 0 ? Biquad::BandPass(noise.band, noise.q) : Biquad();
     Biquad high = noise.highPass > 0 ? Biquad::HighPass(noise.highPass) : Biquad();
     Biquad low = noise.lowPass > 0 ? Biquad::LowPass(noise.lowPass) : Biquad();
+    int idx = span.start;
     for (int i = 0; i < span.count; ++i) {
         if ((i & 63) == 0 && env.done()) break;
-        int idx = span.start + i;
-        if (idx >= n) idx -= n;
         float x = low.Process(high.Process(band.Process(rng.Signed())));
         out[idx] += noise.amp * env.Next() * x;
+        if (++idx == n) idx = 0;
     }
 }
 

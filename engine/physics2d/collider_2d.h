@@ -70,11 +70,14 @@ private:
     bool attached() const { return mWorld != nullptr; }
     Rigidbody2D* FindRigidbody() const;
     void TryAttach();
-    void AttachTo(PhysicsWorld2D* world, Rigidbody2D* rb);
-    // Leaves the world; with `endContacts`, the pairs it was touching end (exit events).
-    void Detach(bool endContacts);
+    // Leaves the world; the pairs it was touching end (their exits are heard).
+    void Detach();
     void ForgetWorld();
+    // Off its current body (fixtures gone, still in the world), then onto the right one.
+    void ReleaseHost();
+    void TakeHost();
     void Rehome();
+    bool BeingDestroyed() const;
     void BuildFixtures();
     void DestroyFixtures();
     void ForgetFixture(b2Fixture* f);

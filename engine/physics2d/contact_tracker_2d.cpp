@@ -34,6 +34,13 @@ Vec2 CenterOf(const std::vector<b2Fixture*>& fixtures, b2Body* host) {
     return {};
 }
 
+// Being destroyed, itself or with a parent: a module unloading tells its pieces nothing.
+bool Doomed(const GameObject* obj) {
+    for (; obj; obj = obj->parent())
+        if (obj->destroyPending()) return true;
+    return false;
+}
+
 class OverlapQuery : public b2QueryCallback {
 public:
     std::vector<b2Fixture*> found;
@@ -176,14 +183,23 @@ void ContactTracker2D::Update(b2World& world, const std::vector<Rigidbody2D*>& b
     mBegins.clear();
 }
 
-void ContactTracker2D::ForgetCollider(Collider2D* c) {
+void ContactTracker2D::ForgetCollider(Collider2D* c, bool deliverNow) {
+    std::vector<Event> now;
     for (auto it = mTouching.begin(); it != mTouching.end();) {
         if (it->a == c || it->b == c) {
-            Queue(it->trigger ? Kind::TriggerExit : Kind::CollisionExit, *it, MeetingNow(*it));
+            Kind kind = it->trigger ? Kind::TriggerExit : Kind::CollisionExit;
+            if (deliverNow)
+                now.push_back({kind, it->a, it->b, it->a->life(), it->b->life(), MeetingNow(*it)});
+            else
+                Queue(kind, *it, MeetingNow(*it));
             it = mTouching.erase(it);
         } else {
             ++it;
         }
+    }
+    for (const Event& e : now) {
+        Deliver(e, true);
+        Deliver(e, false);
     }
 }
 
@@ -197,7 +213,7 @@ void ContactTracker2D::Deliver(const Event& e, bool toA) {
     Collider2D* own = toA ? e.a : e.b;
     Collider2D* other = toA ? e.b : e.a;
     GameObject* ownObject = own->gameObject();
-    if (!ownObject || ownObject->destroyPending()) return;
+    if (!ownObject || Doomed(ownObject)) return;
 
     Collision2D collision;
     if (e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionExit) {
@@ -216,7 +232,7 @@ void ContactTracker2D::Deliver(const Event& e, bool toA) {
     GameObject* receivers[2] = {ownObject, nullptr};
     if (Rigidbody2D* rb = own->attachedRigidbody(); rb && rb->gameObject() != ownObject) receivers[1] = rb->gameObject();
     for (GameObject* obj : receivers) {
-        if (!obj) continue;
+        if (!obj || (obj != ownObject && Doomed(obj))) continue;
         for (ContactListener2D* l : obj->GetComponents<ContactListener2D>()) {
             if (e.lifeA.expired() || e.lifeB.expired()) return;
             if (obj->destroyPending() || !obj->activeInHierarchy()) break;  // a handler switched it off

@@ -30,8 +30,9 @@ public:
 
     void RecordBegin(b2Contact* contact);
     void Update(b2World& world, const std::vector<Rigidbody2D*>& bodies);
-    // The collider leaves the world: its pairs end now and their exits are queued.
-    void ForgetCollider(Collider2D* c);
+    // The collider leaves the world: its pairs end now. Their exits are queued, or delivered at
+    // once when the collider is being destroyed (afterwards there would be no collider to name).
+    void ForgetCollider(Collider2D* c, bool deliverNow);
     // Delivers queued events; events raised by handlers (a collider disabled) follow in the same pass.
     void Dispatch();
     void Clear();

@@ -91,7 +91,7 @@ void Rigidbody2D::DestroyBody() {
     std::vector<Collider2D*> staying;
     for (Collider2D* c : std::vector<Collider2D*>(mColliders)) {
         if (c->BeingDestroyed() || !c->isActiveAndEnabled()) {
-            c->Detach(true);
+            c->Detach();
         } else {
             c->ReleaseHost();
             staying.push_back(c);
@@ -161,15 +161,15 @@ void Rigidbody2D::SetPosition(Vec2 p) {
     }
     Transform& t = transform();
     t.SetPosition({p.x, p.y, t.position().z});
-    if (mBody) Teleport(p, mBody->GetAngle());
     RecordSynced();
+    if (mBody) Teleport(p, mBody->GetAngle());
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (!std::isfinite(degrees)) return;
     transform().SetRotation(Quat::EulerZ(degrees));
-    if (mBody) Teleport(position(), degrees * kDeg2Rad);
     RecordSynced();
+    if (mBody) Teleport(position(), degrees * kDeg2Rad);
 }
 
 void Rigidbody2D::Teleport(Vec2 p, float radians) {

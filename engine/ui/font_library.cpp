@@ -56,7 +56,8 @@ std::optional<FontFile> Match(const std::string& family, bool bold, bool exactFa
         f.path = (const char*)file;
         int index = 0, weight = FC_WEIGHT_REGULAR;
         if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) f.index = index;
-        if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch) f.bold = weight >= FC_WEIGHT_DEMIBOLD;
+        if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch)
+            f.bold = weight >= FC_WEIGHT_DEMIBOLD;
         found = f;
     }
     FcPatternDestroy(match);
@@ -91,9 +92,13 @@ FontFace FontFaceForRegion(const std::string& region) {
     return FontFace::SC;
 }
 
-std::optional<FontFile> FontLibrary::Find(const std::string& family, bool bold) { return Match(family, bold, true); }
+std::optional<FontFile> FontLibrary::Find(const std::string& family, bool bold) {
+    return Match(family, bold, true);
+}
 
-bool FontLibrary::Init() { return Init(FontFamilies{}); }
+bool FontLibrary::Init() {
+    return Init(FontFamilies{});
+}
 
 bool FontLibrary::Init(const FontFamilies& families) {
     State& s = S();
@@ -131,14 +136,16 @@ bool FontLibrary::Init(const FontFamilies& families) {
     }
     bool allFound = missingCjk.empty();
     if (!missingCjk.empty())
-        Log::Error(Str("Font not found: ", Join(missingCjk), ". Install the Debian package fonts-noto-cjk; using ",
+        Log::Error(Str("Font not found: ", Join(missingCjk),
+                       ". Install the Debian package fonts-noto-cjk; using ",
                        fallback ? fallback->path : std::string("no font at all"), " meanwhile"));
 
     s.emojiFile = Find(families.emoji, false);
     if (!s.emojiFile) {
         allFound = false;
         Log::Error(Str("Font not found: ", families.emoji,
-                       ". Install the Debian package fonts-noto-color-emoji; emoji are drawn as plain glyphs meanwhile"));
+                       ". Install the Debian package fonts-noto-color-emoji; emoji are drawn as plain glyphs "
+                       "meanwhile"));
     }
     s.ready = true;
     ++s.generation;
@@ -169,8 +176,10 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
     TTF_Font* font = nullptr;
     if (!file.path.empty()) {
         font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
-        if (!font) Log::Error(Str("Font ", file.path, " could not be opened: ", TTF_GetError()));
-        else if (bold && !file.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        if (!font)
+            Log::Error(Str("Font ", file.path, " could not be opened: ", TTF_GetError()));
+        else if (bold && !file.bold)
+            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
     // Failures are remembered too, so a broken file is reported once, not every frame.
     s.fonts[key] = font;
@@ -207,6 +216,8 @@ const SDL_Surface* FontLibrary::EmojiGlyph(const std::string& cluster) {
     return s.emojiGlyphs.emplace(cluster, std::move(rgba)).first->second.get();
 }
 
-unsigned FontLibrary::Generation() { return S().generation; }
+unsigned FontLibrary::Generation() {
+    return S().generation;
+}
 
 }  // namespace engine

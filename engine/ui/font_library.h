@@ -20,7 +20,8 @@ FontFace FontFaceForRegion(const std::string& region);
 // The family names asked of fontconfig. Tests pass names that do not exist to exercise the
 // fallback; the app uses the defaults.
 struct FontFamilies {
-    std::array<std::string, 4> cjk{"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP", "Noto Sans CJK KR"};
+    std::array<std::string, 4> cjk{"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP",
+                                   "Noto Sans CJK KR"};
     std::string emoji = "Noto Color Emoji";
 };
 
@@ -32,7 +33,7 @@ struct FontFile {
 };
 
 class FontLibrary {
-public:
+  public:
     // Finds the fonts once. Returns false when one of them is missing: an error line names the
     // Debian package to install and fontconfig's default sans stands in, so the app still runs.
     static bool Init();

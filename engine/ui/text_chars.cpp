@@ -13,16 +13,24 @@ constexpr uint32_t kEmojiStyle = 0xFE0F;
 constexpr uint32_t kTextStyle = 0xFE0E;
 constexpr uint32_t kKeycap = 0x20E3;
 
-bool In(uint32_t cp, uint32_t lo, uint32_t hi) { return cp >= lo && cp <= hi; }
+bool In(uint32_t cp, uint32_t lo, uint32_t hi) {
+    return cp >= lo && cp <= hi;
+}
 
-bool IsRegionalIndicator(uint32_t cp) { return In(cp, 0x1F1E6, 0x1F1FF); }
-bool IsSkinTone(uint32_t cp) { return In(cp, 0x1F3FB, 0x1F3FF); }
-bool IsEmojiTag(uint32_t cp) { return In(cp, 0xE0020, 0xE007F); }
+bool IsRegionalIndicator(uint32_t cp) {
+    return In(cp, 0x1F1E6, 0x1F1FF);
+}
+bool IsSkinTone(uint32_t cp) {
+    return In(cp, 0x1F3FB, 0x1F3FF);
+}
+bool IsEmojiTag(uint32_t cp) {
+    return In(cp, 0xE0020, 0xE007F);
+}
 // Control characters and zero-width format marks: fonts draw a box for them, so they are dropped
 // (tabs and line ends are handled before this).
 bool IsInvisible(uint32_t cp) {
-    return (cp < 0x20 && cp != '\t') || In(cp, 0x7F, 0x9F) || In(cp, 0x200B, 0x200C) || In(cp, 0x200E, 0x200F) ||
-           In(cp, 0x2060, 0x2064) || cp == 0xFEFF;
+    return (cp < 0x20 && cp != '\t') || In(cp, 0x7F, 0x9F) || In(cp, 0x200B, 0x200C) ||
+           In(cp, 0x200E, 0x200F) || In(cp, 0x2060, 0x2064) || cp == 0xFEFF;
 }
 
 bool IsCombiningMark(uint32_t cp) {
@@ -32,12 +40,11 @@ bool IsCombiningMark(uint32_t cp) {
 
 // Characters that are emoji by default even where a text font also has a glyph for them.
 bool HasEmojiPresentation(uint32_t cp) {
-    static constexpr uint32_t kBmp[] = {0x231A, 0x231B, 0x23E9, 0x23EA, 0x23EB, 0x23EC, 0x23F0, 0x23F3, 0x25FD,
-                                        0x25FE, 0x2614, 0x2615, 0x267F, 0x2693, 0x26A1, 0x26AA, 0x26AB, 0x26BD,
-                                        0x26BE, 0x26C4, 0x26C5, 0x26CE, 0x26D4, 0x26EA, 0x26F2, 0x26F3, 0x26F5,
-                                        0x26FA, 0x26FD, 0x2705, 0x270A, 0x270B, 0x2728, 0x274C, 0x274E, 0x2753,
-                                        0x2754, 0x2755, 0x2757, 0x2795, 0x2796, 0x2797, 0x27B0, 0x27BF, 0x2B1B,
-                                        0x2B1C, 0x2B50, 0x2B55};
+    static constexpr uint32_t kBmp[] = {
+        0x231A, 0x231B, 0x23E9, 0x23EA, 0x23EB, 0x23EC, 0x23F0, 0x23F3, 0x25FD, 0x25FE, 0x2614, 0x2615,
+        0x267F, 0x2693, 0x26A1, 0x26AA, 0x26AB, 0x26BD, 0x26BE, 0x26C4, 0x26C5, 0x26CE, 0x26D4, 0x26EA,
+        0x26F2, 0x26F3, 0x26F5, 0x26FA, 0x26FD, 0x2705, 0x270A, 0x270B, 0x2728, 0x274C, 0x274E, 0x2753,
+        0x2754, 0x2755, 0x2757, 0x2795, 0x2796, 0x2797, 0x27B0, 0x27BF, 0x2B1B, 0x2B1C, 0x2B50, 0x2B55};
     if (In(cp, 0x2648, 0x2653)) return true;
     if (std::find(std::begin(kBmp), std::end(kBmp), cp) != std::end(kBmp)) return true;
     return In(cp, 0x1F1E6, 0x1F1FF) || In(cp, 0x1F300, 0x1F64F) || In(cp, 0x1F680, 0x1F6FF) ||
@@ -46,9 +53,10 @@ bool HasEmojiPresentation(uint32_t cp) {
 
 // Han, kana, CJK punctuation and full-width forms: a line may break on either side of them.
 bool IsIdeographic(uint32_t cp) {
-    return In(cp, 0x2E80, 0x2FDF) || In(cp, 0x3000, 0x303F) || In(cp, 0x3040, 0x30FF) || In(cp, 0x3100, 0x312F) ||
-           In(cp, 0x31C0, 0x31FF) || In(cp, 0x3200, 0x33FF) || In(cp, 0x3400, 0x4DBF) || In(cp, 0x4E00, 0x9FFF) ||
-           In(cp, 0xF900, 0xFAFF) || In(cp, 0xFE30, 0xFE4F) || In(cp, 0xFF00, 0xFFEF) || In(cp, 0x20000, 0x3FFFF);
+    return In(cp, 0x2E80, 0x2FDF) || In(cp, 0x3000, 0x303F) || In(cp, 0x3040, 0x30FF) ||
+           In(cp, 0x3100, 0x312F) || In(cp, 0x31C0, 0x31FF) || In(cp, 0x3200, 0x33FF) ||
+           In(cp, 0x3400, 0x4DBF) || In(cp, 0x4E00, 0x9FFF) || In(cp, 0xF900, 0xFAFF) ||
+           In(cp, 0xFE30, 0xFE4F) || In(cp, 0xFF00, 0xFFEF) || In(cp, 0x20000, 0x3FFFF);
 }
 
 // Never at the start of a line: closing brackets, sentence and clause marks, small kana and the
@@ -73,7 +81,9 @@ bool IsLetter(uint32_t cp) {
            In(cp, 0xAC00, 0xD7AF) || In(cp, 0x1100, 0x11FF) || In(cp, 0x3130, 0x318F);
 }
 
-bool Breakable(const TextCluster& c) { return c.emoji || IsIdeographic(c.cp); }
+bool Breakable(const TextCluster& c) {
+    return c.emoji || IsIdeographic(c.cp);
+}
 
 }  // namespace
 
@@ -182,7 +192,8 @@ std::vector<TextCluster> SplitClusters(const std::vector<RichRun>& runs, const G
                 attach(true);
                 continue;
             }
-            if (cp == kKeycap && prev && (std::isdigit((int)prev->cp) || prev->cp == '#' || prev->cp == '*')) {
+            if (cp == kKeycap && prev &&
+                (std::isdigit((int)prev->cp) || prev->cp == '#' || prev->cp == '*')) {
                 if (emojiHas(prev->cp) && emojiHas(kKeycap)) {
                     if (!prev->emoji) {
                         // The emoji font's keycap glyphs are keyed on the full "1 FE0F 20E3" form.

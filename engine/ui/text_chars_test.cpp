@@ -1,7 +1,7 @@
 // Clusters and line-break opportunities, with made-up font coverage so no font is needed.
-#include <gtest/gtest.h>
-
 #include "engine/ui/text_chars.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -18,7 +18,9 @@ GlyphCoverage FakeFonts() {
     return g;
 }
 
-std::vector<TextCluster> Clusters(const std::string& s) { return SplitClusters({{s, Color{}}}, FakeFonts()); }
+std::vector<TextCluster> Clusters(const std::string& s) {
+    return SplitClusters({{s, Color{}}}, FakeFonts());
+}
 
 // The break positions of a one-paragraph text, as the cluster indices where a line may start.
 std::vector<int> Breaks(const std::string& s) {
@@ -35,14 +37,14 @@ TEST(TextCharsTest, LinesBreakAtSpacesForWordsAndBetweenCjkCharacters) {
         std::vector<int> starts;
     } cases[] = {
         {"ab cd  ef", {3, 7}},
-        {"안녕 하세요", {3}},          // Korean is written in words
+        {"안녕 하세요", {3}},  // Korean is written in words
         {"你好世界", {1, 2, 3}},
-        {"你好，世界。", {1, 3, 4}},   // never before "，" or "。"
-        {"他说「你好」", {1, 2, 4}},   // never after "「", never before "」"
-        {"ちょっと", {3}},             // small kana stay with the one before
-        {"タワーです", {1, 3, 4}},     // so does the long vowel mark
+        {"你好，世界。", {1, 3, 4}},  // never before "，" or "。"
+        {"他说「你好」", {1, 2, 4}},  // never after "「", never before "」"
+        {"ちょっと", {3}},            // small kana stay with the one before
+        {"タワーです", {1, 3, 4}},    // so does the long vowel mark
         {"答案: 成语", {1, 4, 5}},    // ":" never starts a line
-        {"Bravo !", {}},               // French spaces before '!' but it must not start a line
+        {"Bravo !", {}},              // French spaces before '!' but it must not start a line
         {"« Oui »", {}},
         {"casse-tête", {6}},
         {"-50 et", {4}},
@@ -58,12 +60,12 @@ TEST(TextCharsTest, EmojiSequencesStayOneCluster) {
         std::vector<bool> emoji;
     } cases[] = {
         {"a🐄b", {"a", "🐄", "b"}, {false, true, false}},
-        {"\u2764", {"\u2764"}, {false}},                 // text form by default: the text font has it
-        {"\u2764\uFE0F", {"\u2764\uFE0F"}, {true}},      // the selector asks for the colour form
+        {"\u2764", {"\u2764"}, {false}},             // text form by default: the text font has it
+        {"\u2764\uFE0F", {"\u2764\uFE0F"}, {true}},  // the selector asks for the colour form
         {"👨\u200D👩\u200D👧!", {"👨\u200D👩\u200D👧", "!"}, {true, false}},
         {"🇫🇷🇯🇵", {"🇫🇷", "🇯🇵"}, {true, true}},
         {"1\uFE0F\u20E3", {"1\uFE0F\u20E3"}, {true}},
-        {"1\u20E3", {"1\uFE0F\u20E3"}, {true}},           // the font's keycaps want the full form
+        {"1\u20E3", {"1\uFE0F\u20E3"}, {true}},  // the font's keycaps want the full form
         {"👍🏽x", {"👍🏽", "x"}, {true, false}},
         {"e\u0301t\u00E9", {"e\u0301", "t", "\u00E9"}, {false, false, false}},
         {"a\uFE0Fb\u200Dc", {"a", "b", "c"}, {false, false, false}},  // nothing to join: selectors vanish
@@ -79,7 +81,8 @@ TEST(TextCharsTest, EmojiSequencesStayOneCluster) {
 }
 
 TEST(TextCharsTest, LineEndsAndColoursAreKept) {
-    std::vector<TextCluster> got = SplitClusters({{"a\r\nb", Color{1, 0, 0, 1}}, {"c\rd\n", Color{0, 0, 1, 1}}}, FakeFonts());
+    std::vector<TextCluster> got =
+        SplitClusters({{"a\r\nb", Color{1, 0, 0, 1}}, {"c\rd\n", Color{0, 0, 1, 1}}}, FakeFonts());
     std::string shape;
     for (auto& c : got) shape += c.newline ? std::string("|") : c.utf8;
     EXPECT_EQ(shape, "a|bc|d|");
@@ -89,8 +92,14 @@ TEST(TextCharsTest, LineEndsAndColoursAreKept) {
 
 TEST(TextCharsTest, MalformedUtf8DecodesToReplacementCharacters) {
     // Stray continuation, truncated sequence, overlong '/', a surrogate, then good text.
-    std::vector<uint32_t> cps = DecodeUtf8("\x80" "a\xE4\xBD" "\xC0\xAF" "\xED\xA0\x80" "你");
-    std::vector<uint32_t> want = {0xFFFD, 'a', 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0x4F60};
+    std::vector<uint32_t> cps = DecodeUtf8(
+        "\x80"
+        "a\xE4\xBD"
+        "\xC0\xAF"
+        "\xED\xA0\x80"
+        "你");
+    std::vector<uint32_t> want = {0xFFFD, 'a',    0xFFFD, 0xFFFD, 0xFFFD,
+                                  0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0x4F60};
     EXPECT_EQ(cps, want);
     std::string round;
     for (uint32_t cp : DecodeUtf8("Zoé 你好 🐄")) AppendUtf8(round, cp);

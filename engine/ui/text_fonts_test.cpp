@@ -1,7 +1,6 @@
 // The fonts behind every label: found through fontconfig, cached, and replaced when missing.
-#include "engine/ui/text_test_support.h"
-
 #include "engine/core/log.h"
+#include "engine/ui/text_test_support.h"
 
 using namespace engine;
 using engine::testing::InkOf;
@@ -17,7 +16,8 @@ TEST_F(TextFontsTest, NotoFontsAreFoundThroughFontconfig) {
     for (const char* family : faces)
         for (bool bold : {false, true}) {
             std::optional<FontFile> f = FontLibrary::Find(family, bold);
-            ASSERT_TRUE(f) << family << (bold ? " Bold" : "") << " is not installed: apt-get install fonts-noto-cjk";
+            ASSERT_TRUE(f) << family << (bold ? " Bold" : "")
+                           << " is not installed: apt-get install fonts-noto-cjk";
             EXPECT_EQ(f->bold, bold) << family;
             if (!bold) indices.push_back(f->index);
         }
@@ -31,9 +31,9 @@ TEST_F(TextFontsTest, NotoFontsAreFoundThroughFontconfig) {
 }
 
 TEST_F(TextFontsTest, RegionsPickTheirFaceAndHanTakesTheRegionalForm) {
-    const std::pair<const char*, FontFace> regions[] = {
-        {"CN", FontFace::SC}, {"JP", FontFace::JP}, {"KR", FontFace::KR},
-        {"US", FontFace::SC}, {"FR", FontFace::SC}, {"", FontFace::SC}};
+    const std::pair<const char*, FontFace> regions[] = {{"CN", FontFace::SC}, {"JP", FontFace::JP},
+                                                        {"KR", FontFace::KR}, {"US", FontFace::SC},
+                                                        {"FR", FontFace::SC}, {"", FontFace::SC}};
     for (auto [region, face] : regions) EXPECT_EQ(FontFaceForRegion(region), face) << region;
     // "骨" is drawn differently in China and Japan; the same pixels would mean the same face.
     auto pixels = [](FontFace face) {
@@ -43,7 +43,8 @@ TEST_F(TextFontsTest, RegionsPickTheirFaceAndHanTakesTheRegionalForm) {
         SurfacePtr s(RenderTextSurface("骨", st, Color{}, 80, 100));
         std::vector<Uint8> alpha;
         for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) alpha.push_back(((const Uint8*)s->pixels)[y * s->pitch + x * 4 + 3]);
+            for (int x = 0; x < s->w; ++x)
+                alpha.push_back(((const Uint8*)s->pixels)[y * s->pitch + x * 4 + 3]);
         return alpha;
     };
     EXPECT_NE(pixels(FontFace::SC), pixels(FontFace::JP));

@@ -1,6 +1,7 @@
 // Line layout: clusters grouped into drawable pieces, greedy line filling at break opportunities.
 #include "engine/ui/text_layout.h"
 
+#include <bit>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -25,7 +26,9 @@ int TextWidth(TTF_Font* font, const std::string& s) {
 }
 
 // Whole pixels, so that every piece starts on a pixel boundary and text stays crisp.
-float EmojiWidth(const SDL_Surface* glyph, float scale) { return std::max(1.0f, std::round(glyph->w * scale)); }
+float EmojiWidth(const SDL_Surface* glyph, float scale) {
+    return std::max(1.0f, std::round(glyph->w * scale));
+}
 
 // The pieces of clusters [b, e) of a paragraph, measured exactly as they will be drawn.
 TextLine MakeLine(const std::vector<TextCluster>& p, size_t b, size_t e, const Fonts& f) {
@@ -62,7 +65,8 @@ float Width(const std::vector<TextCluster>& p, size_t b, size_t e, const Fonts& 
     return MakeLine(p, b, e, f).width;
 }
 
-void BreakParagraph(const std::vector<TextCluster>& p, float maxWidth, const Fonts& f, std::vector<TextLine>& out) {
+void BreakParagraph(const std::vector<TextCluster>& p, float maxWidth, const Fonts& f,
+                    std::vector<TextLine>& out) {
     if (maxWidth <= 0 || p.empty()) {
         out.push_back(MakeLine(p, 0, p.size(), f));
         return;
@@ -121,7 +125,8 @@ TextLayout LayoutText(const std::string& text, const TextStyle& style, Color bas
     f.emoji = FontLibrary::Emoji();
     f.emojiScale = (float)px / FontLibrary::kEmojiStrikeSize;
 
-    std::vector<RichRun> runs = style.richText ? ParseRichText(text, baseColor) : std::vector<RichRun>{{text, baseColor}};
+    std::vector<RichRun> runs =
+        style.richText ? ParseRichText(text, baseColor) : std::vector<RichRun>{{text, baseColor}};
     GlyphCoverage coverage;
     coverage.text = [&](uint32_t cp) { return TTF_GlyphIsProvided32(f.text, cp) != 0; };
     if (f.emoji) coverage.emoji = [&](uint32_t cp) { return TTF_GlyphIsProvided32(f.emoji, cp) != 0; };
@@ -157,8 +162,10 @@ TextMetrics MeasureText(const std::string& text, const TextStyle& style, float m
         cache.clear();
         cacheGeneration = FontLibrary::Generation();
     }
-    std::string key = Str(style.pixelSize, '|', style.bold, style.richText, (int)style.face, '|', style.lineSpacing,
-                          '|', maxWidth, '|', text);
+    // Floats by their bits: printed, two widths a hair apart would share an entry.
+    std::string key =
+        Str(style.pixelSize, '|', style.bold, style.richText, (int)style.face, '|',
+            std::bit_cast<uint32_t>(style.lineSpacing), '|', std::bit_cast<uint32_t>(maxWidth), '|', text);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     TextLayout layout = LayoutText(text, style, Color{}, maxWidth);
     TextMetrics m{layout.width, layout.height, (int)layout.lines.size()};

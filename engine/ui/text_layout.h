@@ -56,9 +56,9 @@ struct TextLine {
 struct TextLayout {
     std::vector<TextLine> lines;
     float width = 0, height = 0;
-    float ascent = 0;    // top of the first line to its baseline
-    float lineStep = 0;  // baseline to baseline
-    float emojiScale = 0;  // strike pixels to text pixels
+    float ascent = 0;          // top of the first line to its baseline
+    float lineStep = 0;        // baseline to baseline
+    float emojiScale = 0;      // strike pixels to text pixels
     TTF_Font* font = nullptr;  // the face the text pieces are drawn with
 };
 
@@ -72,6 +72,7 @@ TextMetrics MeasureText(const std::string& text, const TextStyle& style, float m
 // Renders into a new RGBA32 surface of exactly boxW x boxH pixels (straight, not premultiplied
 // alpha), aligned in the box, wrapped to boxW when style.wrap; text that does not fit overflows
 // and is clipped at the surface edge. nullptr only if boxW/boxH <= 0. The caller frees it.
-SDL_Surface* RenderTextSurface(const std::string& text, const TextStyle& style, Color baseColor, int boxW, int boxH);
+SDL_Surface* RenderTextSurface(const std::string& text, const TextStyle& style, Color baseColor, int boxW,
+                               int boxH);
 
 }  // namespace engine

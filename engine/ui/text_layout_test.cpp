@@ -7,7 +7,7 @@ using engine::testing::TextTest;
 namespace {
 
 class TextLayoutTest : public TextTest {
-protected:
+  protected:
     static TextStyle Style(int px = 32, FontFace face = FontFace::SC) {
         TextStyle s;
         s.pixelSize = px;
@@ -19,7 +19,9 @@ protected:
         for (const TextLine& l : LayoutText(text, st, Color{}, maxWidth).lines) out.push_back(l.Text());
         return out;
     }
-    static float Width(const std::string& text, TextStyle st = Style()) { return MeasureText(text, st, 0).width; }
+    static float Width(const std::string& text, TextStyle st = Style()) {
+        return MeasureText(text, st, 0).width;
+    }
 };
 
 TEST_F(TextLayoutTest, LongerTextIsWiderAndTagsTakeNoRoom) {
@@ -54,10 +56,12 @@ TEST_F(TextLayoutTest, ExplicitLineBreaksCountLines) {
 
 TEST_F(TextLayoutTest, LatinAndKoreanWrapAtSpacesWithinTheWidth) {
     float w = Width("The quick brown");
-    EXPECT_EQ(Lines("The quick brown fox jumps", w), (std::vector<std::string>{"The quick brown", "fox jumps"}));
+    EXPECT_EQ(Lines("The quick brown fox jumps", w),
+              (std::vector<std::string>{"The quick brown", "fox jumps"}));
     TextStyle kr = Style(32, FontFace::KR);
     float kw = Width("안녕하세요 만나서", kr);
-    EXPECT_EQ(Lines("안녕하세요 만나서 반갑습니다", kw, kr), (std::vector<std::string>{"안녕하세요 만나서", "반갑습니다"}));
+    EXPECT_EQ(Lines("안녕하세요 만나서 반갑습니다", kw, kr),
+              (std::vector<std::string>{"안녕하세요 만나서", "반갑습니다"}));
 
     // However narrow, every line fits (the trailing space of a wrapped line does not count).
     const std::string text = "Devinez l'idiome et gagnez des pièces d'or";
@@ -73,7 +77,8 @@ TEST_F(TextLayoutTest, ChineseAndJapaneseWrapBetweenCharactersButNotBeforeClosin
     EXPECT_EQ(Lines("你好世界你好世界", w), (std::vector<std::string>{"你好世界", "你好世界"}));
     // Exactly as wide as "我们今天去公园": the comma may not start the next line, so "园" goes with it.
     float park = Width("我们今天去公园");
-    EXPECT_EQ(Lines("我们今天去公园，好吗？", park), (std::vector<std::string>{"我们今天去公", "园，好吗？"}));
+    EXPECT_EQ(Lines("我们今天去公园，好吗？", park),
+              (std::vector<std::string>{"我们今天去公", "园，好吗？"}));
     TextStyle jp = Style(32, FontFace::JP);
     for (float width : {100.0f, 130.0f, 170.0f})
         for (const std::string& line : Lines("ちょっと待ってください。「こんにちは」", width, jp)) {
@@ -105,7 +110,8 @@ TEST_F(TextLayoutTest, PreferredHeightGrowsWithTheMessage) {
         "首字: 一",
         "首字: 一\n尾字: 四",
         "首字: 一\n尾字: 四\n\n比喻学习或做事情半途而废，不能坚持到底，结果一事无成。",
-        "首字: 一\n尾字: 四\n\n比喻学习或做事情半途而废，不能坚持到底，结果一事无成。比喻学习或做事情半途而废，"
+        "首字: 一\n尾字: "
+        "四\n\n比喻学习或做事情半途而废，不能坚持到底，结果一事无成。比喻学习或做事情半途而废，"
         "不能坚持到底，结果一事无成。",
     };
     float previous = 0;

@@ -17,13 +17,15 @@ Px Read(const SDL_Surface* s, int x, int y) {
     const SDL_PixelFormat* f = s->format;
     Uint32 v = *(const Uint32*)((const Uint8*)s->pixels + y * s->pitch + x * 4);
     auto ch = [&](Uint32 mask, Uint8 shift) { return mask ? (float)((v & mask) >> shift) : 255.0f; };
-    return {ch(f->Rmask, f->Rshift), ch(f->Gmask, f->Gshift), ch(f->Bmask, f->Bshift), ch(f->Amask, f->Ashift)};
+    return {ch(f->Rmask, f->Rshift), ch(f->Gmask, f->Gshift), ch(f->Bmask, f->Bshift),
+            ch(f->Amask, f->Ashift)};
 }
 
 void Write(SDL_Surface* s, int x, int y, Px p) {
     const SDL_PixelFormat* f = s->format;
     auto q = [](float v) { return (Uint32)std::clamp(std::lround(v), 0L, 255L); };
-    Uint32 v = q(p.r) << f->Rshift | q(p.g) << f->Gshift | q(p.b) << f->Bshift | (f->Amask ? q(p.a) << f->Ashift : 0);
+    Uint32 v = q(p.r) << f->Rshift | q(p.g) << f->Gshift | q(p.b) << f->Bshift |
+               (f->Amask ? q(p.a) << f->Ashift : 0);
     *(Uint32*)((Uint8*)s->pixels + y * s->pitch + x * 4) = v;
 }
 
@@ -49,7 +51,9 @@ std::vector<std::vector<std::pair<int, float>>> Taps(int in, int out) {
     return taps;
 }
 
-bool Lock(const SDL_Surface* s) { return !SDL_MUSTLOCK(s) || SDL_LockSurface(const_cast<SDL_Surface*>(s)) == 0; }
+bool Lock(const SDL_Surface* s) {
+    return !SDL_MUSTLOCK(s) || SDL_LockSurface(const_cast<SDL_Surface*>(s)) == 0;
+}
 void Unlock(const SDL_Surface* s) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(const_cast<SDL_Surface*>(s));
 }
@@ -84,7 +88,8 @@ void CompositeOver(const SDL_Surface* src, SDL_Surface* dst, int x, int y, float
 }
 
 SDL_Surface* ResizeSurface(const SDL_Surface* src, int w, int h) {
-    if (!src || w <= 0 || h <= 0 || src->w <= 0 || src->h <= 0 || src->format->BytesPerPixel != 4) return nullptr;
+    if (!src || w <= 0 || h <= 0 || src->w <= 0 || src->h <= 0 || src->format->BytesPerPixel != 4)
+        return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
     if (!Lock(src)) {

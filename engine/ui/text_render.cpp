@@ -8,8 +8,12 @@
 namespace engine {
 namespace {
 
-int Column(TextAlign a) { return (int)a % 3; }  // 0 left, 1 centre, 2 right
-int Row(TextAlign a) { return (int)a / 3; }     // 0 upper, 1 middle, 2 lower
+int Column(TextAlign a) {
+    return (int)a % 3;
+}  // 0 left, 1 centre, 2 right
+int Row(TextAlign a) {
+    return (int)a / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 float Offset(int where, float box, float content) {
     return where == 0 ? 0 : where == 1 ? std::round((box - content) / 2) : box - content;
@@ -17,7 +21,8 @@ float Offset(int where, float box, float content) {
 
 }  // namespace
 
-SDL_Surface* RenderTextSurface(const std::string& text, const TextStyle& style, Color baseColor, int boxW, int boxH) {
+SDL_Surface* RenderTextSurface(const std::string& text, const TextStyle& style, Color baseColor, int boxW,
+                               int boxH) {
     if (boxW <= 0 || boxH <= 0) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;

@@ -1,9 +1,8 @@
 // Rasterising labels: every script draws, colours and alpha come out right, alignment holds.
-#include "engine/ui/text_test_support.h"
-
 #include <cmath>
 
 #include "engine/ui/text_pixels.h"
+#include "engine/ui/text_test_support.h"
 
 using namespace engine;
 using engine::testing::Ink;
@@ -13,7 +12,7 @@ using engine::testing::TextTest;
 namespace {
 
 class TextRenderTest : public TextTest {
-protected:
+  protected:
     static SurfacePtr Render(const std::string& text, TextStyle st = {}, int w = 400, int h = 120,
                              Color color = {1, 1, 1, 1}) {
         return SurfacePtr(RenderTextSurface(text, st, color, w, h));
@@ -41,8 +40,11 @@ TEST_F(TextRenderTest, EveryLanguageDrawsInkOfTheLabelColour) {
     struct Case {
         const char* text;
         FontFace face;
-    } cases[] = {{"Hello", FontFace::SC}, {"你好", FontFace::SC}, {"안녕", FontFace::KR},
-                 {"こんにちは", FontFace::JP}, {"Ça été", FontFace::SC}};
+    } cases[] = {{"Hello", FontFace::SC},
+                 {"你好", FontFace::SC},
+                 {"안녕", FontFace::KR},
+                 {"こんにちは", FontFace::JP},
+                 {"Ça été", FontFace::SC}};
     const Color red{1, 0, 0, 1};
     for (const Case& c : cases) {
         TextStyle st;

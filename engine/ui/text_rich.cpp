@@ -15,12 +15,12 @@ struct NamedColor {
 // The names label texts may use; the values are the usual web ones, with green the dark #008000
 // as in the web table (lime is the bright one).
 constexpr NamedColor kNamedColors[] = {
-    {"white", 0xffffff},  {"black", 0x000000},   {"red", 0xff0000},       {"green", 0x008000},
-    {"blue", 0x0000ff},   {"yellow", 0xffff00},  {"orange", 0xffa500},    {"gray", 0x808080},
-    {"grey", 0x808080},   {"cyan", 0x00ffff},    {"aqua", 0x00ffff},      {"magenta", 0xff00ff},
-    {"fuchsia", 0xff00ff}, {"purple", 0x800080}, {"brown", 0xa52a2a},     {"pink", 0xffc0cb},
-    {"gold", 0xffd700},   {"lime", 0x00ff00},    {"maroon", 0x800000},    {"navy", 0x000080},
-    {"olive", 0x808000},  {"teal", 0x008080},    {"silver", 0xc0c0c0},    {"lightblue", 0xadd8e6},
+    {"white", 0xffffff},    {"black", 0x000000},  {"red", 0xff0000},    {"green", 0x008000},
+    {"blue", 0x0000ff},     {"yellow", 0xffff00}, {"orange", 0xffa500}, {"gray", 0x808080},
+    {"grey", 0x808080},     {"cyan", 0x00ffff},   {"aqua", 0x00ffff},   {"magenta", 0xff00ff},
+    {"fuchsia", 0xff00ff},  {"purple", 0x800080}, {"brown", 0xa52a2a},  {"pink", 0xffc0cb},
+    {"gold", 0xffd700},     {"lime", 0x00ff00},   {"maroon", 0x800000}, {"navy", 0x000080},
+    {"olive", 0x808000},    {"teal", 0x008080},   {"silver", 0xc0c0c0}, {"lightblue", 0xadd8e6},
     {"darkblue", 0x0000a0},
 };
 

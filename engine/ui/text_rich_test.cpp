@@ -1,7 +1,7 @@
 // Colour tags in label texts.
-#include <gtest/gtest.h>
-
 #include "engine/ui/text_rich.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -49,14 +49,14 @@ TEST(RichTextTest, WellFormedTagsColourTheirRuns) {
 
 TEST(RichTextTest, MalformedTagsStayVisibleAsPlainText) {
     const char* cases[] = {
-        "<color=yellow>1",         // never closed
-        "<color=>x</color>",       // no colour
-        "<colour=red>x",           // not a tag we know
-        "a</color>b",              // stray close
-        "<color=#12>x</color>",    // too few hex digits
+        "<color=yellow>1",           // never closed
+        "<color=>x</color>",         // no colour
+        "<colour=red>x",             // not a tag we know
+        "a</color>b",                // stray close
+        "<color=#12>x</color>",      // too few hex digits
         "<color=#GG0000>x</color>",  // not hex
         "<color=nosuch>x</color>",   // unknown name
-        "<color=yellow",           // no closing '>'
+        "<color=yellow",             // no closing '>'
         "a < b > c",
         "<b>bold</b>",
         "<",
@@ -66,12 +66,13 @@ TEST(RichTextTest, MalformedTagsStayVisibleAsPlainText) {
 }
 
 TEST(RichTextTest, OnlyTheUnpairedPartOfAMixedTextIsLiteral) {
-    ExpectRuns(ParseRichText("<color=red>a</color></color>", kBase), {{"a", kRed}, {"</color>", kBase}}, "extra close");
+    ExpectRuns(ParseRichText("<color=red>a</color></color>", kBase), {{"a", kRed}, {"</color>", kBase}},
+               "extra close");
     // The inner tag pairs with the close; the outer one has none and is shown.
-    ExpectRuns(ParseRichText("<color=red><color=blue>x</color>", kBase), {{"<color=red>", kBase}, {"x", kBlue}},
-               "extra open");
-    ExpectRuns(ParseRichText("<color=yellow<color=red>x</color>", kBase), {{"<color=yellow", kBase}, {"x", kRed}},
-               "open without '>' before a good tag");
+    ExpectRuns(ParseRichText("<color=red><color=blue>x</color>", kBase),
+               {{"<color=red>", kBase}, {"x", kBlue}}, "extra open");
+    ExpectRuns(ParseRichText("<color=yellow<color=red>x</color>", kBase),
+               {{"<color=yellow", kBase}, {"x", kRed}}, "open without '>' before a good tag");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // Shared set-up of the text tests: SDL with the dummy video driver, SDL_ttf and the fonts.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include "engine/render/texture.h"
 #include "engine/ui/text_layout.h"
@@ -12,7 +11,7 @@
 namespace engine::testing {
 
 class TextTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();

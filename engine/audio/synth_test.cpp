@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <set>
 
@@ -156,20 +157,24 @@ class SynthRegistryTest : public ::testing::Test {
 };
 
 TEST_F(SynthRegistryTest, GamesAddRecipesThatReceiveTheVariant) {
-    std::vector<int> asked;
-    ASSERT_TRUE(synth::Register("test_creak", [&](int variant) {
-        asked.push_back(variant);
+    // Recipes stay registered for the whole run: a fresh name and shared state keep the case
+    // repeatable (--gtest_repeat) and nothing dangling in the table.
+    static int run = 0;
+    const std::string name = "test_creak_" + std::to_string(run++);
+    auto asked = std::make_shared<std::vector<int>>();
+    ASSERT_TRUE(synth::Register(name, [asked](int variant) {
+        asked->push_back(variant);
         return synth::Samples(100, 0.1f * (variant + 1));
     }));
-    EXPECT_TRUE(synth::Has("test_creak"));
+    EXPECT_TRUE(synth::Has(name));
     auto names = synth::Names();
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-    EXPECT_NE(std::find(names.begin(), names.end(), "test_creak"), names.end());
-    auto clip = synth::MakeClip("test_creak#4");
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
+    auto clip = synth::MakeClip(name + "#4");
     ASSERT_TRUE(clip);
-    EXPECT_EQ(asked, std::vector<int>{4});
+    EXPECT_EQ(*asked, std::vector<int>{4});
     EXPECT_FLOAT_EQ(clip->samples()[0], 0.5f);
-    EXPECT_EQ(clip->name(), "Audio/Synth/test_creak#4");
+    EXPECT_EQ(clip->name(), "Audio/Synth/" + name + "#4");
     EXPECT_TRUE(errors.empty());
 }
 
@@ -187,9 +192,13 @@ TEST_F(SynthRegistryTest, ANameIsTakenOnceAndMustBePlain) {
 }
 
 TEST_F(SynthRegistryTest, RecipesThatMisbehaveAreCaughtByName) {
-    synth::Register("test_nan", [](int) { return synth::Samples{0.1f, NAN, 0.2f}; });
-    synth::Register("test_empty", [](int) { return synth::Samples{}; });
-    synth::Register("test_throws", [](int) -> synth::Samples { throw std::runtime_error("out of ideas"); });
+    // Registered once per run; a repeated run finds them already there.
+    if (!synth::Has("test_nan")) {
+        synth::Register("test_nan", [](int) { return synth::Samples{0.1f, NAN, 0.2f}; });
+        synth::Register("test_empty", [](int) { return synth::Samples{}; });
+        synth::Register("test_throws", [](int) -> synth::Samples { throw std::runtime_error("out of ideas"); });
+        synth::Register("test_loud", [](int) { return synth::Samples{0.5f, -2.0f, 1.5f}; });
+    }
     for (const char* name : {"test_nan", "test_empty", "test_throws"}) {
         errors.clear();
         EXPECT_EQ(synth::MakeClip(name), nullptr) << name;
@@ -197,7 +206,6 @@ TEST_F(SynthRegistryTest, RecipesThatMisbehaveAreCaughtByName) {
         EXPECT_NE(errors[0].find(name), std::string::npos) << errors[0];
     }
     // Too loud is not fatal: the sound is scaled below clipping.
-    synth::Register("test_loud", [](int) { return synth::Samples{0.5f, -2.0f, 1.5f}; });
     auto loud = synth::Render("test_loud");
     ASSERT_TRUE(loud);
     EXPECT_NEAR((*loud)[1], -synth::kMaxPeak, 1e-6f);

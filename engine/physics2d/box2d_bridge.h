@@ -15,10 +15,10 @@ class Rigidbody2D;
 inline b2Vec2 ToB2(Vec2 v, float unitsPerMetre) { return {v.x / unitsPerMetre, v.y / unitsPerMetre}; }
 inline Vec2 FromB2(const b2Vec2& v, float unitsPerMetre) { return {v.x * unitsPerMetre, v.y * unitsPerMetre}; }
 
-inline Collider2D* ColliderOf(const b2Fixture* f) {
+inline Collider2D* ColliderOf(b2Fixture* f) {
     return f ? reinterpret_cast<Collider2D*>(f->GetUserData().pointer) : nullptr;
 }
-inline Rigidbody2D* RigidbodyOf(const b2Body* b) {
+inline Rigidbody2D* RigidbodyOf(b2Body* b) {
     return b ? reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer) : nullptr;
 }
 

@@ -120,6 +120,7 @@ void Rigidbody2D::ForgetWorld() {
     mAxisJoint = nullptr;
     mColliders.clear();
     mTargetJoints.clear();
+    mBulletHolds = 0;  // the joints hold it again when the world comes back
     mWorld = nullptr;
 }
 

@@ -13,6 +13,7 @@ class b2Joint;
 namespace engine {
 
 class Collider2D;
+class ContactTracker2D;
 class PhysicsWorld2D;
 class TargetJoint2D;
 
@@ -113,6 +114,7 @@ public:
 
 private:
     friend class Collider2D;
+    friend class ContactTracker2D;
     friend class PhysicsWorld2D;
     friend class TargetJoint2D;
 

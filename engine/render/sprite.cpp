@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/render_device.h"
@@ -109,9 +110,28 @@ std::shared_ptr<Sprite> Sprite::White() {
 
 std::shared_ptr<Sprite> LoadEmojiSprite(const std::string& emoji);  // emoji_sprite.cpp
 
+namespace {
+using Provider = std::function<std::shared_ptr<Sprite>(const std::string&)>;
+std::vector<std::pair<std::string, Provider>>& Providers() {
+    static std::vector<std::pair<std::string, Provider>> p;
+    return p;
+}
+}  // namespace
+
+void RegisterSpriteProvider(const std::string& prefix, Provider provider) {
+    for (auto& [p, fn] : Providers())
+        if (p == prefix) {
+            fn = std::move(provider);
+            return;
+        }
+    Providers().emplace_back(prefix, std::move(provider));
+}
+
 void RegisterSpriteLoader() {
     Resources::RegisterLoader<Sprite>([](const std::string& path) -> std::shared_ptr<Sprite> {
         if (path.rfind("Emoji/", 0) == 0) return LoadEmojiSprite(path.substr(6));
+        for (auto& [prefix, provider] : Providers())
+            if (path.rfind(prefix, 0) == 0) return provider(path);
         const EmbeddedFile* f = EmbeddedFiles::Find(path);
         if (!f) return nullptr;
         std::string ext = f->extension;

@@ -58,8 +58,12 @@ private:
     std::map<std::pair<int, int>, TexturePtr> mTextures;
 };
 
-// Registers the sprite loader: "Emoji/<emoji>" renders a colour emoji, other paths come from the
-// embedded art (SVG or PNG) under that path.
+// Registers the sprite loader: "Emoji/<emoji>" renders a colour emoji, paths under a registered
+// prefix come from that prefix's provider, other paths from the embedded art (SVG or PNG).
 void RegisterSpriteLoader();
+// Pictures a game makes itself (drawn from data at the size asked): every path starting with
+// `prefix` is made by `provider`, which returns nullptr for paths it does not know.
+void RegisterSpriteProvider(const std::string& prefix,
+                            std::function<std::shared_ptr<Sprite>(const std::string& path)> provider);
 
 }  // namespace engine

@@ -16,3 +16,11 @@ set_target_properties(zorvi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_D
 file(GLOB ZORVI_SHELL_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/*_test.cpp ${CMAKE_SOURCE_DIR}/tv/*_test.cpp)
 zorvi_test(shell_test ${ZORVI_SHELL_TESTS} LIBS zorvi_shell)
+
+# The binary itself: a headless run writes its screenshot; a bad flag exits with code 2.
+add_test(NAME zorvi_headless_screenshot
+  COMMAND sh -c "rm -f smoke.png && $<TARGET_FILE:zorvi> --headless --frames 30 --screenshot 20:smoke.png --data-dir smoke-data && test -s smoke.png"
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+add_test(NAME zorvi_bad_flag_exits_2 COMMAND sh -c "$<TARGET_FILE:zorvi> --frames abc; test $? -eq 2")
+set_tests_properties(zorvi_headless_screenshot zorvi_bad_flag_exits_2 PROPERTIES
+  ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

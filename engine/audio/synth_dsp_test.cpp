@@ -1,7 +1,7 @@
 // The loop machinery of the recipes: sounds wrapped round a loop equal the loop played forever.
-#include <gtest/gtest.h>
-
 #include "engine/audio/synth_dsp.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine::synth;
 using namespace engine::synth::dsp;

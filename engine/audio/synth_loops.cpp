@@ -1,5 +1,5 @@
-// Looping recipes: the calm background music and the spinner's whirr. Both wrap every sound
-// that runs past the end onto the start, so the loop point is just another sample.
+// Looping recipes: the calm background music and the spinner's whirr.
+// Both wrap every sound that runs past the end onto the start, so the loop point is just another sample.
 #include <iterator>
 #include <numbers>
 

@@ -196,7 +196,8 @@ TEST_F(SynthRegistryTest, RecipesThatMisbehaveAreCaughtByName) {
     if (!synth::Has("test_nan")) {
         synth::Register("test_nan", [](int) { return synth::Samples{0.1f, NAN, 0.2f}; });
         synth::Register("test_empty", [](int) { return synth::Samples{}; });
-        synth::Register("test_throws", [](int) -> synth::Samples { throw std::runtime_error("out of ideas"); });
+        synth::Register("test_throws",
+                        [](int) -> synth::Samples { throw std::runtime_error("out of ideas"); });
         synth::Register("test_loud", [](int) { return synth::Samples{0.5f, -2.0f, 1.5f}; });
     }
     for (const char* name : {"test_nan", "test_empty", "test_throws"}) {

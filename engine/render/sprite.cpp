@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/render_device.h"
+#include "engine/ui/text_pixels.h"
 #include "engine/resources/embedded.h"
 #include "engine/resources/resources.h"
 
@@ -67,11 +68,8 @@ std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surfa
     auto shared = std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
     float w = (float)surface->w, h = (float)surface->h;
     return std::make_shared<Sprite>(std::move(name), w, h, [shared](int tw, int th) -> SDL_Surface* {
-        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!out) return nullptr;
-        SDL_SetSurfaceBlendMode(shared.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitScaled(shared.get(), nullptr, out, nullptr);
-        return out;
+        // Area-averaged when shrinking, smooth when enlarging: bitmap art (emoji) stays clean.
+        return ResizeSurface(shared.get(), tw, th);
     });
 }
 

@@ -1,6 +1,7 @@
 // Label rendering with a texture cache keyed by everything that changes the pixels.
 #include "engine/ui/text.h"
 
+#include "engine/ui/text_pixels.h"
 #include "engine/ui/text_rich.h"
 
 #include <cmath>
@@ -47,13 +48,14 @@ void Text::DrawUI(const UIDrawContext& ctx) {
         SurfacePtr surface(RenderTextSurface(text, st, color, w, h));
         if (surface && shadowColor.a > 0) {
             SurfacePtr shadow(RenderTextSurface(richText ? PlainText(text) : text, st, shadowColor, w, h));
+            // Shadow first, then the letters over it, compositing alpha properly so the
+            // anti-aliased edges keep their colour.
             SurfacePtr both(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
             if (shadow && both) {
-                SDL_Rect off{(int)std::lround(shadowOffset.x * k), (int)std::lround(-shadowOffset.y * k), w, h};
-                SDL_SetSurfaceBlendMode(shadow.get(), SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(shadow.get(), nullptr, both.get(), &off);
-                SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(surface.get(), nullptr, both.get(), nullptr);
+                SDL_FillRect(both.get(), nullptr, 0);
+                CompositeOver(shadow.get(), both.get(), (int)std::lround(shadowOffset.x * k),
+                              (int)std::lround(-shadowOffset.y * k), 1);
+                CompositeOver(surface.get(), both.get(), 0, 0, 1);
                 surface = std::move(both);
             }
         }

@@ -21,6 +21,7 @@ struct ClusterSummary {
     std::array<uint64_t, 4> distances{};
     int maxDistance = 0;
     uint32_t size = 0;
+    int climb = 0;  // which climb met it: clusters of one climb tend to look alike
 
     bool Offers(int clearing, int beeRow) const { return (distances[beeRow] >> clearing & 1) != 0; }
 };

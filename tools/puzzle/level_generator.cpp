@@ -29,6 +29,9 @@ constexpr int kBeeRows = 4;
 // Levels with the bee starting in rows 0-3. With the three hand-made levels (rows 0, 3 and 1) the
 // table holds 554, 208, 167 and 68: mostly the long way down, some starts half way.
 constexpr std::array<int, kBeeRows> kBeeRowQuota = {553, 207, 167, 67};
+// From this length on, one climb gives at most kHardPerClimb levels.
+constexpr int kHardLength = 25;
+constexpr int kHardPerClimb = 3;
 
 uint64_t Mix(uint64_t x) {
     x += 0x9e3779b97f4a7c15ull;
@@ -59,8 +62,9 @@ std::string NameOfLevel(std::string_view level) {
 
 // Deals clusters to the slots, longest first so the rare hard clusters go where only they fit. Each
 // slot takes the bee row furthest behind its share so far (rows the length cannot offer are passed
-// over), then the easiest unused cluster that has a position of that length and row. Returns the
-// lengths of the slots left empty.
+// over), then the easiest unused cluster that has a position of that length and row. A climb's
+// clusters are near copies of one another, so one climb gives only a few of the hard levels.
+// Returns the lengths of the slots left empty.
 std::vector<int> Deal(const std::vector<ClusterSummary>& pool, std::vector<Slot>& slots) {
     std::map<std::pair<int, int>, std::vector<int>> offers;  // (clearing, row) -> clusters, easiest first
     for (int c = 0; c < static_cast<int>(pool.size()); ++c) {
@@ -75,12 +79,17 @@ std::vector<int> Deal(const std::vector<ClusterSummary>& pool, std::vector<Slot>
                          [&](int a, int b) { return pool[a].maxDistance < pool[b].maxDistance; });
     }
     std::vector<char> used(pool.size(), 0);
+    std::map<int, int> hardFromClimb;
+    auto spent = [&](int c, int clearing) {
+        return used[c] || (clearing + 1 >= kHardLength && hardFromClimb[pool[c].climb] >= kHardPerClimb);
+    };
+    // Hard and easy lengths read different lists, so skipping a climb's clusters for good is safe.
     std::map<std::pair<int, int>, size_t> cursor;
     auto next = [&](int clearing, int row) -> int {
         const auto found = offers.find({clearing, row});
         if (found == offers.end()) return -1;
         size_t& at = cursor[{clearing, row}];
-        while (at < found->second.size() && used[found->second[at]]) ++at;
+        while (at < found->second.size() && spent(found->second[at], clearing)) ++at;
         return at < found->second.size() ? found->second[at] : -1;
     };
 
@@ -111,6 +120,7 @@ std::vector<int> Deal(const std::vector<ClusterSummary>& pool, std::vector<Slot>
         }
         slot.cluster = next(slot.length - 1, slot.row);
         used[slot.cluster] = 1;
+        if (slot.length >= kHardLength) ++hardFromClimb[pool[slot.cluster].climb];
         ++dealt[slot.row];
     }
     return empty;
@@ -223,8 +233,9 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
         work();
         for (std::thread& t : threads) t.join();
         climbs += options.batch;
-        for (std::vector<ClusterSummary>& met : batch) {
-            for (ClusterSummary& s : met) {
+        for (int i = 0; i < options.batch; ++i) {
+            for (ClusterSummary& s : batch[i]) {
+                s.climb = climbs - options.batch + i;
                 if (names.insert(s.name).second) pool.push_back(std::move(s));
             }
         }

@@ -1,34 +1,146 @@
-// Focus map stack. The highlight frame and key handling come with the TV screens; until then the
-// stack keeps what screens push so that opening and closing stay balanced.
+// The focus stack, key handling and the gliding highlight frame.
 #include "tv/tv_focus_manager.h"
 
+#include <cmath>
+
 #include "app/games_data.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_builder.h"
 
 namespace App {
+using namespace engine;
+
+namespace {
+// A control's centre and size in the shell canvas's units, through screen pixels, so controls
+// of a game's own canvas line up with the frame too.
+struct CanvasBox {
+    Vec2 centre, size;
+};
+CanvasBox BoxOf(const RectTransform* rt, float scale) {
+    Rect s = rt->ScreenRect();
+    if (scale <= 0) scale = 1;
+    return {{(s.x + s.w / 2) / scale, ((float)Screen::height() - (s.y + s.h / 2)) / scale}, {s.w / scale, s.h / scale}};
+}
+}  // namespace
+
+TVFocusManager::TVFocusManager() {
+    // Named so logs and tests can see a map waiting to take effect.
+    Bind("AddFocusData", [] {});
+}
+
+void TVFocusManager::Awake() {
+    // Published at once: the screens built with the scene may push before the first frame.
+    instance = this;
+}
+
+void TVFocusManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TVFocusManager::Start() {
+    if (!mTVFocus) CreateFrame();
+    if (mTVFocus) mTVFocus->gameObject()->SetActive(false);
+}
+
+void TVFocusManager::CreateFrame() {
+    GameObject* canvas = GameObject::Find("/Canvas");
+    if (!canvas) return;
+    // Last child of the canvas, so it is drawn over every screen.
+    GameObject* frame = ui::Node(canvas, "TVFocus", ui::kCenter, {0, 0}, {100, 100});
+    Image* img = ui::AddSliced(frame, "Shell/focus_frame", 0.5f);
+    img->raycastTarget = false;  // the frame must never take a tap meant for the control
+    mTVFocus = frame->GetComponent<RectTransform>();
+}
 
 void TVFocusManager::PushFocusData(const FocusData& data, const std::string& basePath) {
-    if (!Zorvi::GamesData::isTV()) return;
-    if ((int)mStack.size() >= kSlots) {
-        // The stack has ten slots; a push past the last one is refused rather than written outside.
-        engine::Log::Error("PushFocusData: focus stack is full");
-        return;
-    }
-    mStack.push_back({data, basePath});
+    AddFocusData(data, basePath, false);
 }
 
 void TVFocusManager::ReplaceFocusData(const FocusData& data, const std::string& basePath) {
-    if (!Zorvi::GamesData::isTV()) return;
-    if (mStack.empty()) {
-        mStack.push_back({data, basePath});
-        return;
-    }
-    mStack.back() = {data, basePath};
+    AddFocusData(data, basePath, true);
 }
 
-void TVFocusManager::PopFocusData() {
-    if (!Zorvi::GamesData::isTV() || mStack.empty()) return;
-    mStack.pop_back();
+void TVFocusManager::AddFocusData(const FocusData& data, const std::string& basePath, bool replace) {
+    Invoke("AddFocusData", 0.1f, [this, data, basePath, replace] {
+        if (!Zorvi::GamesData::isTV()) return;
+        if (!replace) ++mIndex;
+        // A push past the last slot, or onto a slot below 0 after extra pops, is not written:
+        // the index still moves so that the matching pop lands back on the map below, and
+        // meanwhile there is no focus.
+        if (mIndex < 0 || mIndex >= kSlots) {
+            Log::Error(Str("AddFocusData: focus slot ", mIndex, " is outside the stack; map of ", basePath,
+                           " not used"));
+            return;
+        }
+        mFocusList[mIndex].emplace(data, basePath);
+        RectTransform* gui = mFocusList[mIndex]->GetCurrGUI();
+        if (!gui) {
+            Log::Error("ReplaceFocusData no gui!");
+            return;
+        }
+        if (mTVFocus) {
+            Canvas* c = mTVFocus->canvas();
+            CanvasBox box = BoxOf(gui, c ? c->scaleFactor() : 1);
+            mTVFocus->sizeDelta = {box.size.x + mFocusMargin, box.size.y + mFocusMargin};
+        }
+    });
+}
+
+Focus* TVFocusManager::GetFocus() {
+    if (mIndex < 0 || mIndex >= kSlots || !mFocusList[mIndex]) return nullptr;
+    return &*mFocusList[mIndex];
+}
+
+void TVFocusManager::MoveTVFocus(int ori) {
+    if (!Zorvi::GamesData::isTV()) return;
+    if (Focus* f = GetFocus()) f->MoveFocus(ori);
+}
+
+void TVFocusManager::Update() {
+    Focus* focus = Zorvi::GamesData::isTV() ? GetFocus() : nullptr;
+    if (!focus || !focus->GetCurrGUI()) {
+        if (mTVFocus) mTVFocus->gameObject()->SetActive(false);
+        return;
+    }
+    if (mTVFocus) mTVFocus->gameObject()->SetActive(true);
+
+    bool confirm = Input::GetKeyDown(Key::Return);
+    for (int pad = 1; pad <= 3; ++pad) confirm = confirm || Input::GetJoystickButton0Down(pad);
+    if (confirm) {
+        if (Button* b = focus->GetCurrButton()) b->Click();
+    } else if (Input::GetKeyDown(Key::Up)) {
+        MoveTVFocus(Focus::Up);
+    } else if (Input::GetKeyDown(Key::Down)) {
+        MoveTVFocus(Focus::Down);
+    } else if (Input::GetKeyDown(Key::Left)) {
+        MoveTVFocus(Focus::Left);
+    } else if (Input::GetKeyDown(Key::Right)) {
+        MoveTVFocus(Focus::Right);
+    }
+
+    // The click may have closed the screen (a pop) or the move changed the control.
+    focus = GetFocus();
+    if (RectTransform* target = focus ? focus->GetCurrGUI() : nullptr) GlideFrame(target);
+}
+
+void TVFocusManager::GlideFrame(RectTransform* target) {
+    if (!mTVFocus) return;
+    Canvas* c = mTVFocus->canvas();
+    float k = c ? c->scaleFactor() : 1;
+    CanvasBox to = BoxOf(target, k);
+    CanvasBox at = BoxOf(mTVFocus, k);
+    Vec2 d = to.centre - at.centre;
+    float dist = std::sqrt(d.x * d.x + d.y * d.y);
+    float step = kFrameSpeed * Time::deltaTime();
+    Vec2 move = dist <= step ? d : d * (step / dist);
+    mTVFocus->SetAnchoredPosition(mTVFocus->anchoredPosition() + move);
+    mTVFocus->sizeDelta = {to.size.x + mFocusMargin, to.size.y + mFocusMargin};
 }
 
 }  // namespace App

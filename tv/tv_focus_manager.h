@@ -1,43 +1,55 @@
-// Remote-control focus navigation: the stack of focus maps screens push and pop. On builds that
-// are not for TV, pushes and pops have no visible effect.
+// Remote-control focus navigation: a stack of focus maps that follows the screens, arrow keys
+// moving along the current map, the confirm key clicking, and a highlight frame gliding to the
+// focused control. On builds that are not for TV, pushes and replacements do nothing.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
+#include "tv/focus.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace App {
-
-// A focus map: rows of {control, up, down, left, right}; cells are scene paths relative to the
-// base path unless they begin with "/"; an empty cell means no move.
-using FocusRow = std::array<std::string, 5>;
-using FocusData = std::vector<FocusRow>;
 
 class TVFocusManager : public engine::Component {
 public:
     static inline TVFocusManager* instance = nullptr;
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 
+    // The highlight frame; when the scene gives none, Start makes one on "/Canvas".
+    engine::RectTransform* mTVFocus = nullptr;
+    static constexpr int kSlots = 10;
+    std::array<std::optional<Focus>, kSlots> mFocusList;
+    // Slot of the current map; outside 0..9 there is none. Slot 0 is filled only by a
+    // replacement (a game's base screen); screens push into 1 and up.
+    int mIndex = 0;
+    float mFocusMargin = 30;
+    // How fast the frame glides, canvas units per second.
+    static constexpr float kFrameSpeed = 3000;
+
+    TVFocusManager();
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Both take effect 0.1 s after the call, once the screen's objects are active and laid out.
     void PushFocusData(const FocusData& data, const std::string& basePath);
     void ReplaceFocusData(const FocusData& data, const std::string& basePath);
-    void PopFocusData();
+    // At once.
+    void PopFocusData() { --mIndex; }
 
-    // What is on the stack, bottom first (base paths), for tests and the highlight frame.
-    struct Entry {
-        FocusData data;
-        std::string basePath;
-    };
-    const std::vector<Entry>& stack() const { return mStack; }
-
-    static constexpr int kSlots = 10;
+    Focus* GetFocus();
+    void MoveTVFocus(int ori);
 
 private:
-    std::vector<Entry> mStack;
+    void AddFocusData(const FocusData& data, const std::string& basePath, bool replace);
+    void CreateFrame();
+    void GlideFrame(engine::RectTransform* target);
 };
 
 }  // namespace App

@@ -234,6 +234,13 @@ void Collider2D::DestroyFixtures() {
 
 void Collider2D::ForgetFixture(b2Fixture* f) { std::erase(mFixtures, f); }
 
+void Collider2D::Refilter() {
+    for (b2Fixture* f : mFixtures) f->Refilter();
+    // A sleeping body would not notice that what it rests on no longer holds it.
+    if (b2Body* host = HostBody(); host && host->GetType() != b2_staticBody) host->SetAwake(true);
+    if (mOwnBody && mWorld) mWorld->WakeAround(mOwnBody);
+}
+
 void Collider2D::RecordBuildPose() {
     mBuiltScale = transform().lossyScale();
     if (mRigidbody && mRigidbody->gameObject() != gameObject())
@@ -245,7 +252,7 @@ void Collider2D::PreStep() {
     int layer = CurrentLayer();
     if (layer != mAppliedLayer) {
         mAppliedLayer = layer;
-        for (b2Fixture* f : mFixtures) f->Refilter();
+        Refilter();
     }
     Transform& t = transform();
     bool rebuild = !(t.lossyScale() == mBuiltScale);

@@ -81,6 +81,7 @@ private:
     void BuildFixtures();
     void DestroyFixtures();
     void ForgetFixture(b2Fixture* f);
+    void Refilter();
     b2Body* HostBody() const;
     void PreStep();
     void RecordBuildPose();

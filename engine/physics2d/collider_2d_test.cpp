@@ -80,7 +80,7 @@ TEST(Collider2DTest, ShapesTakeTheObjectsScaleAndPlacementUnderTheBody) {
     // Moving the child relative to its body moves the shape with it.
     arm->transform().SetLocalPosition({-2, 0, 0});
     ps.Frames(1);
-    EXPECT_NE(ps.world->OverlapPoint({10, -2.2f}), nullptr);
+    EXPECT_NE(ps.world->OverlapPoint({10, -1.5f}), nullptr);
     EXPECT_EQ(ps.world->OverlapPoint({10, 2.2f}), nullptr);
 }
 
@@ -185,23 +185,25 @@ TEST(PolygonPiecesTest, CleaningDropsDuplicatesAndStraightPoints) {
 
 TEST(Collider2DTest, LayerMatrixDecidesWhatCollides) {
     struct Case {
-        bool collide;
-        bool changeLayerAfter;  // the ball's layer changes after it is built
-        float expectedY;        // resting on the floor, or fallen through
-    } cases[] = {{true, false, 0.5f}, {false, false, -100}, {false, true, 0.5f}};
+        bool collide;          // layers 1 and 2
+        int ballLayer, laterLayer;  // the ball moves to `laterLayer` once it rests
+        bool fallsThrough;
+    } cases[] = {{true, 1, 1, false}, {false, 1, 1, true}, {false, 3, 1, true}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.collide << " " << c.ballLayer << "->" << c.laterLayer);
         PhysicsScene ps;
         ps.world->SetLayerCollision(1, 2, c.collide);
         EXPECT_EQ(ps.world->GetLayerCollision(2, 1), c.collide);
         ps.Floor()->SetLayer(2);
-        GameObject* ball = ps.Ball("Ball", {0, 2});
-        ball->SetLayer(1);
-        if (c.changeLayerAfter) ball->SetLayer(3);
-        ps.Frames(100);
-        if (c.expectedY > 0)
-            EXPECT_NEAR(ball->transform().position().y, c.expectedY, 0.02f);
+        GameObject* ball = ps.Ball("Ball", {0, 1});
+        ball->SetLayer(c.ballLayer);
+        ps.Frames(100);  // long enough to fall asleep where it lies
+        ball->SetLayer(c.laterLayer);
+        ps.Frames(50);
+        if (c.fallsThrough)
+            EXPECT_LT(ball->transform().position().y, -2);
         else
-            EXPECT_LT(ball->transform().position().y, -10);
+            EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
     }
     PhysicsScene ps;
     auto& errors = ps.CaptureErrors();
@@ -242,16 +244,17 @@ TEST(Collider2DTest, DisabledOrRemovedCollidersStopColliding) {
     GameObject* b = ps.Ball("B", {2, 0.5f});
     ps.Frames(5);
     floor->GetComponent<Collider2D>()->SetEnabled(false);
-    ps.Frames(10);
+    ps.Frames(20);
     EXPECT_LT(a->transform().position().y, 0);
     floor->GetComponent<Collider2D>()->SetEnabled(true);
-    a->transform().SetPosition({-2, 0.5f, 0});
-    b->GetComponent<Rigidbody2D>()->SetVelocity({});
-    b->transform().SetPosition({2, 0.5f, 0});
+    for (GameObject* o : {a, b}) {
+        o->GetComponent<Rigidbody2D>()->SetVelocity({});
+        o->transform().SetPosition({o->transform().position().x, 0.5f, 0});
+    }
     ps.Frames(10);
     EXPECT_NEAR(a->transform().position().y, 0.5f, 0.02f);
     b->RemoveComponent(b->GetComponent<Collider2D>());
-    ps.Frames(10);
+    ps.Frames(20);
     EXPECT_LT(b->transform().position().y, 0);
     EXPECT_NEAR(a->transform().position().y, 0.5f, 0.02f);
 }

@@ -204,8 +204,7 @@ void PhysicsWorld2D::SetLayerCollisionMask(int layer, uint32_t mask) {
 }
 
 void PhysicsWorld2D::RefilterAll() {
-    for (Collider2D* c : mColliders)
-        for (b2Fixture* f : c->mFixtures) f->Refilter();
+    for (Collider2D* c : mColliders) c->Refilter();
 }
 
 std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 worldPoint, uint32_t layerMask) const {

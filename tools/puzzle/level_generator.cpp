@@ -217,7 +217,8 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
     std::vector<int> empty(kGeneratedCount);
     while (!empty.empty()) {
         if (climbs >= options.maxClimbs) {
-            *error = std::to_string(empty.size()) + " levels still empty after " + std::to_string(climbs) + " climbs";
+            *error = std::to_string(empty.size()) + " levels still empty after " + std::to_string(climbs) +
+                     " climbs";
             return std::nullopt;
         }
         // A batch is a fixed range of climb numbers, each seeded by its number alone, and batches are
@@ -241,8 +242,8 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
         }
         empty = Deal(pool, slots);
         if (options.progress) {
-            std::string line = std::to_string(climbs) + " climbs, " + std::to_string(pool.size()) + " clusters, " +
-                               std::to_string(empty.size()) + " levels to fill";
+            std::string line = std::to_string(climbs) + " climbs, " + std::to_string(pool.size()) +
+                               " clusters, " + std::to_string(empty.size()) + " levels to fill";
             if (!empty.empty() && empty.size() <= 8) {
                 line += " (lengths";
                 for (int length : empty) line += ' ' + std::to_string(length);

@@ -29,11 +29,6 @@ CanvasBox BoxOf(const RectTransform* rt, float scale) {
 }
 }  // namespace
 
-TVFocusManager::TVFocusManager() {
-    // Named so logs and tests can see a map waiting to take effect.
-    Bind("AddFocusData", [] {});
-}
-
 void TVFocusManager::Awake() {
     // Published at once: the screens built with the scene may push before the first frame.
     instance = this;

@@ -31,7 +31,6 @@ public:
     // How fast the frame glides, canvas units per second.
     static constexpr float kFrameSpeed = 3000;
 
-    TVFocusManager();
     void Awake() override;
     void Start() override;
     void Update() override;

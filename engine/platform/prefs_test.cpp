@@ -1,6 +1,5 @@
 // The preferences file on disk: round trip, atomic replace, corrupt files kept aside.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -101,18 +100,17 @@ TEST_F(PrefsTest, ValuesOfTheWrongTypeAreSkippedNotFatal) {
 }
 
 TEST_F(PrefsTest, AFailedSaveLeavesTheOldFileAlone) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
     Prefs::Open(path);
     Prefs::SetInt("A", 1);
     ASSERT_TRUE(Prefs::Save());
-    auto folder = fs::path(path).parent_path();
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    // A directory where the temporary file must go: the write fails, even for root.
+    fs::create_directories(path + ".tmp/blocker");
     Prefs::SetInt("A", 2);
     EXPECT_FALSE(Prefs::Save());
-    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_FALSE(errors.empty());
+    fs::remove_all(path + ".tmp");
     Prefs::Open(path);
     EXPECT_EQ(Prefs::GetInt("A"), 1);
-    EXPECT_FALSE(errors.empty());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 // A launcher: sky, the app's name, a cluster of toys, and the loading bar (full width 300).
 GameObject* BuildLauncher(GameObject* canvas, const std::string& name, bool landscape, RectTransform** bar) {
     GameObject* l = Fill(canvas, name);
-    AddImage(Fill(l, "Background"), "Shell/launcher_bg");
+    AddImage(Fill(l, "Background"), landscape ? "Shell/launcher_bg_h" : "Shell/launcher_bg");
     Vec2 art = landscape ? Vec2{-300, 30} : Vec2{0, 210};
     GameObject* toys = Node(l, "Illustration", kCenter, art, {420, 420});
     struct Toy {

@@ -61,7 +61,14 @@ int32_t i18n_Text::FitFontSize(float needed, float maxWidth, int32_t fontSize) {
 }
 
 void i18n_Text::ResizeText() {
-    if (engine::Text* t = label()) t->fontSize = FitFontSize(t->preferredWidth(), mMaxWidth, mFontSize);
+    if (engine::Text* t = label()) {
+        if (mFontSize <= 0) mFontSize = t->fontSize;  // fitted before it started
+        // Measured at the designed size, not the current one: a text that fits only at the size
+        // an earlier, longer text forced must keep a reduced size, and a long text measured at
+        // a reduced size would be scaled up from the designed size past the width.
+        t->fontSize = mFontSize;
+        t->fontSize = FitFontSize(t->preferredWidth(), mMaxWidth, mFontSize);
+    }
     mNeedResize = false;
 }
 

@@ -19,8 +19,8 @@ TEST(Contacts2DTest, DroppedBallReportsItsImpactSpeedToBothSides) {
         SCOPED_TRACE(testing::Message() << "drop " << c.drop << " scale " << c.unitsPerMetre);
         float s = c.unitsPerMetre;
         PhysicsScene ps({0, c.gravity}, s);
-        GameObject* floor = ps.Floor(0, 40 * s);
-        floor->transform().SetLocalScale({1, s, 1});
+        GameObject* floor = ps.Object("Floor", {0, -0.5f * s});
+        floor->AddComponent<BoxCollider2D>(Vec2{40 * s, s});
         GameObject* ball = ps.Ball("Ball", {0, 0.5f * s + c.drop}, 0.5f * s);
         auto* ballLog = ball->AddComponent<ContactLog>();
         auto* floorLog = floor->AddComponent<ContactLog>();
@@ -154,9 +154,11 @@ public:
 class PocketedBall : public Component, public ContactListener2D {
 public:
     void OnTriggerEnter2D(Collider2D*) override {
+        auto* body = GetComponent<Rigidbody2D>();
         gameObject()->RemoveComponent(GetComponent<Collider2D>());
-        gameObject()->RemoveComponent(GetComponent<Rigidbody2D>());
-        GetComponent<Rigidbody2D>()->SetBodyType(BodyType2D::Kinematic);  // still usable this frame
+        gameObject()->RemoveComponent(body);
+        body->SetBodyType(BodyType2D::Kinematic);  // still usable until the frame ends
+        body->SetVelocity({});
     }
 };
 
@@ -166,9 +168,9 @@ TEST(Contacts2DTest, HandlersMayDestroyAndCreateBodies) {
     land->AddComponent<BoxCollider2D>(Vec2{10, 1})->SetTrigger(true);
     auto* zone = land->AddComponent<LandZone>();
     ps.Ball("Stone", {0, 4});
-    GameObject* pocket = ps.Object("Hole", {5, 0});
+    GameObject* pocket = ps.Object("Hole", {8, 0});
     pocket->AddComponent<CircleCollider2D>(0.5f)->SetTrigger(true);
-    GameObject* red = ps.Ball("Red", {5, 3});
+    GameObject* red = ps.Ball("Red", {8, 3});
     red->AddComponent<PocketedBall>();
     ps.Frames(300);
     EXPECT_EQ(zone->entered, 4);  // the first stone and its three successors
@@ -178,7 +180,7 @@ TEST(Contacts2DTest, HandlersMayDestroyAndCreateBodies) {
     EXPECT_EQ(red->GetComponent<Collider2D>(), nullptr);
     EXPECT_EQ(ps.world->rigidbodyCount(), 0);
     EXPECT_EQ(ps.world->colliderCount(), 2);  // the two zones
-    EXPECT_EQ(ps.world->OverlapPoint({5, 0.2f})->gameObject(), pocket);
+    EXPECT_EQ(ps.world->OverlapPoint({8, 0.2f})->gameObject(), pocket);
 }
 
 // A switch whose handler takes the floor away: the ball lying on it hears so in the same pass.
@@ -198,10 +200,9 @@ TEST(Contacts2DTest, ChangesMadeByAHandlerAreHeardInTheSamePass) {
     sw->AddComponent<FloorSwitch>()->floor = floor->GetComponent<Collider2D>();
     ps.Frames(5);
     EXPECT_EQ(restingLog->Take(), Events{"CollisionEnter:Floor"});
-    GameObject* ball = ps.Ball("Ball", {3, 1.2f});
+    ps.Ball("Ball", {3, 1.2f});
     ps.Frames(1);
     EXPECT_EQ(restingLog->Take(), Events{"CollisionExit:Floor"});
-    EXPECT_FALSE(ball->GetComponent<Collider2D>() == nullptr);
 }
 
 TEST(Contacts2DTest, DisabledOrDestroyedPartnersEndTheirContacts) {

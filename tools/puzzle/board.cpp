@@ -35,8 +35,9 @@ std::optional<Board> Board::Create(const std::vector<PiecePlace>& pieces, std::s
     for (size_t i = 0; i < pieces.size(); ++i) {
         const PiecePlace& p = pieces[i];
         const std::string name = "block " + std::to_string(i);
-        if (p.length != 2 && p.length != 3)
+        if (p.length != 2 && p.length != 3) {
             return Fail(error, name + " has length " + std::to_string(p.length));
+        }
         const int endX = p.horizontal ? p.x + p.length - 1 : p.x;
         const int endY = p.horizontal ? p.y : p.y + p.length - 1;
         if (p.x < 0 || p.y < 0 || endX >= kSide || endY >= kSide) {
@@ -48,8 +49,9 @@ std::optional<Board> Board::Create(const std::vector<PiecePlace>& pieces, std::s
         occ |= mask;
         if (p.bee) {
             ++bees;
-            if (p.horizontal || p.length != 2)
+            if (p.horizontal || p.length != 2) {
                 return Fail(error, "the bee must be a vertical two-cell piece");
+            }
         }
     }
     if (bees != 1) return Fail(error, bees == 0 ? "no bee" : "more than one bee");
@@ -72,8 +74,9 @@ std::optional<Board> Board::Create(const std::vector<PiecePlace>& pieces, std::s
         board.mLength[i] = p.length;
         board.mLine[i] = p.horizontal ? p.y : p.x;
         board.mMaxOffset[i] = kSide - p.length;
-        for (int o = 0; o <= board.mMaxOffset[i]; ++o)
+        for (int o = 0; o <= board.mMaxOffset[i]; ++o) {
             board.mMask[i][o] = PieceMask(p.horizontal, p.length, board.mLine[i], o);
+        }
         if (p.horizontal) ++board.mHorizontalCount;
         if (p.bee) board.mBee = i;
         board.mStart |= State(p.horizontal ? p.x : p.y) << (3 * i);
@@ -97,8 +100,9 @@ std::optional<State> Board::Apply(State state, StoredMove move, std::string* err
         return Fail(error, "block " + std::to_string(move.block) + " cannot leave its line");
     }
     const int target = mHorizontal[i] ? x : y;
-    if (target > mMaxOffset[i])
+    if (target > mMaxOffset[i]) {
         return Fail(error, "block " + std::to_string(move.block) + " would run off the board");
+    }
     const int at = Offset(state, i);
     const CellMask others = Occupancy(state) & ~mMask[i][at];
     const int step = target > at ? 1 : -1;

@@ -92,8 +92,9 @@ bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t m
         if (d > cluster.DistanceAt(hardest)) hardest = i;
     }
     summary.pieces.clear();
-    for (int e = 0; e < board->Count(); ++e)
+    for (int e = 0; e < board->Count(); ++e) {
         summary.pieces.push_back(board->Place(cluster.StateAt(hardest), e));
+    }
     return true;
 }
 
@@ -102,6 +103,8 @@ std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options) {
     Cluster cluster;
     std::vector<ClusterSummary> met;
     auto keep = [&](const ClusterSummary& s) {
+        const int n = static_cast<int>(s.pieces.size());
+        if (n < options.minPieces || n > options.maxPieces) return;  // a sparse start can fall short
         for (const ClusterSummary& m : met) {
             if (m.name == s.name) return;
         }

@@ -15,7 +15,7 @@ Board BoardOf(std::string_view cells) {
     return *ToBoard(DecodeLevel(cells));
 }
 
-TEST(Cluster, DistancesAreShortestPathsToAPass) {
+TEST(UnblockCluster, DistancesAreShortestPathsToAPass) {
     // The defining equations of a shortest distance: 0 exactly on passed positions, otherwise one more
     // than the nearest neighbour; unsolvable positions have no solvable neighbour.
     for (std::string_view cells :
@@ -52,7 +52,7 @@ TEST(Cluster, DistancesAreShortestPathsToAPass) {
     }
 }
 
-TEST(Cluster, EveryPositionNamesTheSameCluster) {
+TEST(UnblockCluster, EveryPositionNamesTheSameCluster) {
     const Board board = BoardOf("B.333BB.CX.B..CX2222C..B.B333B.B22..");
     Cluster cluster;
     cluster.Explore(board, board.Start());
@@ -79,7 +79,7 @@ TEST(Cluster, EveryPositionNamesTheSameCluster) {
     EXPECT_NE(ClusterName(fewer, other), ClusterName(board, cluster));
 }
 
-TEST(Cluster, GivesUpPastTheSizeLimit) {
+TEST(UnblockCluster, GivesUpPastTheSizeLimit) {
     const Board board = BoardOf("B.333BB.CX.B..CX2222C..B.B333B.B22..");
     Cluster cluster;
     EXPECT_FALSE(cluster.Explore(board, board.Start(), 1000));

@@ -1,14 +1,15 @@
-// The level table generator: climbs for clusters, deals them out to the length profile, orders by
-// difficulty and writes each level's optimal solution.
+// The level table generator: climbs for clusters, deals them to the lengths, writes optimal solutions.
 #include "level_generator.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 
 #include "cluster.h"
@@ -226,8 +227,9 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
         std::vector<std::vector<ClusterSummary>> batch(options.batch);
         std::atomic<int> nextClimb{0};
         auto work = [&] {
-            for (int i; (i = nextClimb++) < options.batch;)
+            for (int i; (i = nextClimb++) < options.batch;) {
                 batch[i] = Climb(Mix(options.seed * 1000003 + climbs + i), climb);
+            }
         };
         std::vector<std::thread> threads;
         for (int t = 1; t < std::max(1, options.threads); ++t) threads.emplace_back(work);

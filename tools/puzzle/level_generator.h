@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "level_data.h"
+
 namespace ChallengeUnblockPuzzleEscape {
 
 // The hand-made levels the table keeps: the tutorial, the second level and the finale.
@@ -16,8 +18,6 @@ inline constexpr std::string_view kSecondLevel = "BC....BC....BC.333B22X22..BX.B
 inline constexpr std::string_view kLastLevel =
     "B.333BB.CX.B..CX2222C..B.B333B.B22..|"
     "0610435f7h9rax3k5d4911005c389q7n2b13326l3812257h9r3k5d0610435f388d9o7t5g6mav4r";
-
-inline constexpr int kLevelCount = 997;
 
 struct GeneratorOptions {
     uint64_t seed = 1;

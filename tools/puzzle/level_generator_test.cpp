@@ -9,7 +9,7 @@
 namespace ChallengeUnblockPuzzleEscape {
 namespace {
 
-TEST(LevelGenerator, ProfileFillsTheTableBetweenTheHandMadeLevels) {
+TEST(UnblockGenerator, ProfileFillsTheTableBetweenTheHandMadeLevels) {
     const std::vector<int> profile = LengthProfile();
     ASSERT_EQ(profile.size(), 994u);
     EXPECT_EQ(profile.front(), 5) << "level 3 may not be shorter than level 2";
@@ -27,7 +27,7 @@ TEST(LevelGenerator, ProfileFillsTheTableBetweenTheHandMadeLevels) {
     }
 }
 
-TEST(LevelGenerator, ClimbIsReproducibleAndItsSummariesTrue) {
+TEST(UnblockGenerator, ClimbIsReproducibleAndItsSummariesTrue) {
     ClimbOptions options;
     options.evaluations = 120;
     const std::vector<ClusterSummary> first = Climb(42, options);

@@ -7,6 +7,7 @@
 
 #include "cluster.h"
 #include "level_board.h"
+#include "level_data.h"
 #include "level_decoder.h"
 #include "level_format.h"
 #include "level_pass.h"
@@ -16,7 +17,6 @@ namespace ChallengeUnblockPuzzleEscape {
 
 namespace {
 
-constexpr int kLevelCount = 997;
 constexpr int kMinBlocks = 6;
 constexpr int kMaxBlocks = 16;
 constexpr int kMinMoves = 3;
@@ -39,17 +39,27 @@ char CodeOf(Block::BlockType type) {
     return '?';
 }
 
+std::string Count(int n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+bool KnownCode(char code) {
+    return std::string_view(".23BCX").find(code) != std::string_view::npos;
+}
+
 // Faults of the board text itself: the decoded blocks, drawn again, must give back every cell.
-void CheckCells(std::string_view cells, const BlockData& data, std::vector<std::string>& faults) {
-    if (cells.size() != kBoardCells) {
-        faults.push_back("board has " + std::to_string(cells.size()) + " cells, not 36");
+void CheckCells(std::string_view text, const BlockData& data, std::vector<std::string>& faults) {
+    if (text.size() != kBoardCells) {
+        faults.push_back("board has " + Count(static_cast<int>(text.size()), "cell") + ", not 36");
     }
+    const std::string_view cells = text.substr(0, kBoardCells);
+    int unknown = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (std::string_view(".23BCX").find(cells[i]) == std::string_view::npos) {
-            faults.push_back("unknown cell code '" + std::string(1, cells[i]) + "' at cell " +
-                             std::to_string(i));
-        }
+        if (KnownCode(cells[i]) || unknown++ > 0) continue;
+        faults.push_back("unknown cell code '" + std::string(1, cells[i]) + "' at cell " + std::to_string(i));
     }
+    if (unknown > 1) faults.back() += " (and " + Count(unknown - 1, "more cell") + ")";
+
     std::string drawn(cells.size(), '.');
     for (size_t k = 0; k < data.blocks.size(); ++k) {
         const Block& block = *data.blocks[k];
@@ -65,7 +75,7 @@ void CheckCells(std::string_view cells, const BlockData& data, std::vector<std::
         }
     }
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (drawn[i] != cells[i] && std::string_view(".23BCX").find(cells[i]) != std::string_view::npos) {
+        if (drawn[i] != cells[i] && KnownCode(cells[i])) {
             faults.push_back("cell " + std::to_string(i) + " breaks a block: '" + std::string(1, cells[i]) +
                              "' where the blocks give '" + std::string(1, drawn[i]) + "'");
             break;
@@ -78,8 +88,9 @@ void CheckCells(std::string_view cells, const BlockData& data, std::vector<std::
 LevelCheck CheckLevel(std::string_view level, bool solve, bool cluster) {
     LevelCheck check;
     std::vector<std::string>& faults = check.faults;
-    if (level.find('|') == std::string_view::npos)
+    if (level.find('|') == std::string_view::npos) {
         faults.push_back("no '|' between the board and the stored solution");
+    }
     const LevelParts parts = SplitLevel(level);
     const BlockData data = DecodeLevel(level);
     check.blocks = static_cast<int>(data.blocks.size());
@@ -89,7 +100,7 @@ LevelCheck CheckLevel(std::string_view level, bool solve, bool cluster) {
     }
     CheckCells(parts.board, data, faults);
     if (check.blocks < kMinBlocks || check.blocks > kMaxBlocks) {
-        faults.push_back(std::to_string(check.blocks) + " blocks, not 6 to 16");
+        faults.push_back(Count(check.blocks, "block") + ", not 6 to 16");
     }
 
     std::string error;
@@ -98,8 +109,9 @@ LevelCheck CheckLevel(std::string_view level, bool solve, bool cluster) {
         faults.push_back("board cannot be played: " + error);
     } else {
         check.beeRow = data.bee->pos.y;
-        if (data.bee->pos.x != kBeeColumn)
+        if (data.bee->pos.x != kBeeColumn) {
             faults.push_back("the bee stands in column " + std::to_string(data.bee->pos.x));
+        }
         if (board->EscapeBarred(board->Start())) faults.push_back("a vertical block stands below the bee");
         if (CheckIsPass(data)) faults.push_back("passed at the start");
     }
@@ -110,8 +122,7 @@ LevelCheck CheckLevel(std::string_view level, bool solve, bool cluster) {
     } else {
         check.storedMoves = static_cast<int>(moves->size());
         if (check.storedMoves < kMinMoves || check.storedMoves > kMaxMoves) {
-            faults.push_back("stored solution has " + std::to_string(check.storedMoves) +
-                             " moves, not 3 to 39");
+            faults.push_back("stored solution has " + Count(check.storedMoves, "move") + ", not 3 to 39");
         }
         if (board) {
             State state = board->Start();
@@ -152,7 +163,9 @@ LevelCheck CheckLevel(std::string_view level, bool solve, bool cluster) {
 TableCheck CheckTable(const std::vector<std::string_view>& levels) {
     TableCheck table;
     auto fault = [&](int level, std::string text) { table.faults.push_back({level, std::move(text)}); };
-    if (levels.size() != kLevelCount) fault(0, std::to_string(levels.size()) + " levels, not 997");
+    if (levels.size() != static_cast<size_t>(kLevelCount)) {
+        fault(0, std::to_string(levels.size()) + " levels, not " + std::to_string(kLevelCount));
+    }
 
     // Two levels can only share a cluster when they have the same blocks on the same lines, so only
     // those few are explored.

@@ -12,7 +12,7 @@ std::string Level1(std::string_view solution) {
     return std::string(kBoard1) + "|" + std::string(solution);
 }
 
-TEST(LevelValidator, NamesTheFaultOfEachBadLevel) {
+TEST(UnblockValidator, NamesTheFaultOfEachBadLevel) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {std::string(kBoard1) + "3d5s1r", "no '|'"},
         {"22.X.....X22..22...C.....C.22..C...|3d5s1r", "board has 35 cells, not 36"},
@@ -44,7 +44,7 @@ TEST(LevelValidator, NamesTheFaultOfEachBadLevel) {
     EXPECT_TRUE(CheckLevel(Level1("3d5s1r"), true, false).faults.empty());
 }
 
-TEST(LevelValidator, TableFaultsNameTheLevelsInvolved) {
+TEST(UnblockValidator, TableFaultsNameTheLevelsInvolved) {
     // The last level is the first after its first stored move: another string, the same cluster.
     std::vector<std::string> levels = {Level1("3d5s1r"), Level1("3d3e3d5s1r"),
                                        "BC....BC....BC.333B22X22..BX.B..B22B|2o4i7k9v5r",

@@ -47,8 +47,9 @@ std::optional<Solution> Solver::Solve(const Board& board, State from) {
                          mParent.capacity() * sizeof(uint32_t) + mPiece.capacity() + mOffset.capacity();
     if (goal == StateTable::kMissing) return std::nullopt;
 
-    for (uint32_t at = goal; at != 0; at = mParent[at])
+    for (uint32_t at = goal; at != 0; at = mParent[at]) {
         solution.moves.push_back(board.ToMove(mPiece[at], mOffset[at]));
+    }
     std::reverse(solution.moves.begin(), solution.moves.end());
     solution.clearingMoves = static_cast<int>(solution.moves.size());
     // A passed position never has the bee on the bottom unless it started there: the bee can only

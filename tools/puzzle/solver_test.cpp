@@ -37,7 +37,7 @@ void ExpectSound(const Board& board, State from, const Solution& solution) {
     EXPECT_TRUE(board.BeeAtExit(state));
 }
 
-TEST(Solver, HandCheckedBoards) {
+TEST(UnblockSolver, HandCheckedBoards) {
     struct Case {
         const char* why;
         std::string_view cells;
@@ -74,8 +74,9 @@ std::vector<PiecePlace> RandomPieces(std::mt19937_64& rng) {
     std::vector<PiecePlace> pieces = {{false, 2, 3, static_cast<int>(rng() % 4), true}};
     std::string cells(36, '.');
     auto cover = [&](const PiecePlace& p, char code) {
-        for (int k = 0; k < p.length; ++k)
+        for (int k = 0; k < p.length; ++k) {
             cells[(p.y + (p.horizontal ? 0 : k)) * 6 + p.x + (p.horizontal ? k : 0)] = code;
+        }
     };
     cover(pieces[0], 'X');
     const size_t want = 6 + rng() % 8;
@@ -97,7 +98,7 @@ std::vector<PiecePlace> RandomPieces(std::mt19937_64& rng) {
     return pieces;
 }
 
-TEST(Solver, AgreesWithTheBackwardSearchOverWholeClusters) {
+TEST(UnblockSolver, AgreesWithTheBackwardSearchOverWholeClusters) {
     std::mt19937_64 rng(2024);
     Solver solver;
     Cluster cluster;
@@ -132,8 +133,9 @@ std::set<std::string> NaiveSlides(const std::string& cells, const Board& board, 
             PiecePlace at = p;
             const char code = cells[p.y * 6 + p.x];
             while (true) {
-                for (int k = 0; k < at.length; ++k)
+                for (int k = 0; k < at.length; ++k) {
                     grid[(at.y + (at.horizontal ? 0 : k)) * 6 + at.x + (at.horizontal ? k : 0)] = '.';
+                }
                 (at.horizontal ? at.x : at.y) += dir;
                 bool ok =
                     (at.horizontal ? at.x : at.y) >= 0 && (at.horizontal ? at.x : at.y) + at.length <= 6;
@@ -141,8 +143,9 @@ std::set<std::string> NaiveSlides(const std::string& cells, const Board& board, 
                     ok = grid[(at.y + (at.horizontal ? 0 : k)) * 6 + at.x + (at.horizontal ? k : 0)] == '.';
                 }
                 if (!ok) break;
-                for (int k = 0; k < at.length; ++k)
+                for (int k = 0; k < at.length; ++k) {
                     grid[(at.y + (at.horizontal ? 0 : k)) * 6 + at.x + (at.horizontal ? k : 0)] = code;
+                }
                 out.insert(grid);
             }
         }
@@ -150,7 +153,7 @@ std::set<std::string> NaiveSlides(const std::string& cells, const Board& board, 
     return out;
 }
 
-TEST(Board, SlidesMatchANaiveCellGrid) {
+TEST(UnblockBoard, SlidesMatchANaiveCellGrid) {
     std::mt19937_64 rng(99);
     for (int round = 0; round < 300; ++round) {
         const Board board = *Board::Create(RandomPieces(rng));
@@ -163,7 +166,7 @@ TEST(Board, SlidesMatchANaiveCellGrid) {
     }
 }
 
-TEST(Board, SamePictureGivesTheSameStateWhateverThePieceOrder) {
+TEST(UnblockBoard, SamePictureGivesTheSameStateWhateverThePieceOrder) {
     std::mt19937_64 rng(5);
     Cluster cluster;
     for (int round = 0; round < 50; ++round) {
@@ -180,7 +183,7 @@ TEST(Board, SamePictureGivesTheSameStateWhateverThePieceOrder) {
     }
 }
 
-TEST(Board, RejectsBadPiecesMovesAndPlacements) {
+TEST(UnblockBoard, RejectsBadPiecesMovesAndPlacements) {
     std::string error;
     const std::vector<std::pair<std::vector<PiecePlace>, std::string>> bad = {
         {{}, "no blocks"},

@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
         std::cout << (f.level > 0 ? "level " + std::to_string(f.level) : std::string("table")) << ": "
                   << f.text << '\n';
     }
-    for (const LevelFinding& n : check.notes)
+    for (const LevelFinding& n : check.notes) {
         std::cout << "level " << n.level << ": note: " << n.text << '\n';
+    }
     std::cout << levels.size() << " levels, " << check.faults.size() << " faults, " << check.notes.size()
               << " notes; bee starting rows 0-3: " << check.beeRows[0] << ' ' << check.beeRows[1] << ' '
               << check.beeRows[2] << ' ' << check.beeRows[3] << '\n';

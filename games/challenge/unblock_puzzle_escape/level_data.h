@@ -6,9 +6,11 @@
 
 namespace ChallengeUnblockPuzzleEscape {
 
+inline constexpr int kLevelCount = 997;
+
 struct LevelData {
     // Written by tools/puzzle's puzzle_generate into level_data.cpp.
-    static const std::array<std::string_view, 997> data;
+    static const std::array<std::string_view, kLevelCount> data;
 };
 
 }  // namespace ChallengeUnblockPuzzleEscape

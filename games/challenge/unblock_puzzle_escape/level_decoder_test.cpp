@@ -24,7 +24,7 @@ std::vector<Expected> Shapes(const BlockData& data) {
     return shapes;
 }
 
-TEST(LevelDecoder, WorkedLevelsDecodeInFirstCellOrder) {
+TEST(UnblockDecoder, WorkedLevelsDecodeInFirstCellOrder) {
     const BlockData one = DecodeLevel(kLevel1);
     EXPECT_EQ(Shapes(one), (std::vector<Expected>{{Type::H2, 0, 0},
                                                   {Type::BEE, 3, 0},
@@ -51,7 +51,7 @@ TEST(LevelDecoder, WorkedLevelsDecodeInFirstCellOrder) {
     for (const auto& b : two.blocks) EXPECT_EQ(b->index, b->pos.y * 6 + b->pos.x);
 }
 
-TEST(LevelDecoder, RunsOfOneCodeSplitIntoWholeBlocks) {
+TEST(UnblockDecoder, RunsOfOneCodeSplitIntoWholeBlocks) {
     // "2222" is two H2 side by side; four "B" stacked in column 0 are two V2; "333333" two H3.
     const BlockData data = DecodeLevel("B2222.B.....B.....B.....333333......|");
     EXPECT_EQ(Shapes(data), (std::vector<Expected>{{Type::V2, 0, 0},
@@ -63,7 +63,7 @@ TEST(LevelDecoder, RunsOfOneCodeSplitIntoWholeBlocks) {
     EXPECT_EQ(data.bee, nullptr);
 }
 
-TEST(LevelDecoder, DamagedStringsDecodeWhatTheyCan) {
+TEST(UnblockDecoder, DamagedStringsDecodeWhatTheyCan) {
     struct Case {
         std::string_view level;
         std::vector<Expected> blocks;
@@ -82,7 +82,7 @@ TEST(LevelDecoder, DamagedStringsDecodeWhatTheyCan) {
     }
 }
 
-TEST(LevelFormat, Base36Digits) {
+TEST(UnblockFormat, Base36Digits) {
     const std::vector<std::pair<char, int>> digits = {{'0', 0}, {'9', 9}, {'a', 10}, {'r', 27}, {'z', 35}};
     for (auto [chr, value] : digits) {
         EXPECT_EQ(Convert36ToInt(chr), value) << chr;
@@ -92,7 +92,7 @@ TEST(LevelFormat, Base36Digits) {
     for (char bad : {'A', 'Z', '|', ' ', '/', '{'}) EXPECT_EQ(Base36Digit(bad), std::nullopt) << bad;
 }
 
-TEST(LevelFormat, SolutionsParseAndRoundTrip) {
+TEST(UnblockFormat, SolutionsParseAndRoundTrip) {
     const auto moves = ParseSolution("3d5s1r");
     ASSERT_TRUE(moves);
     EXPECT_EQ(*moves, (std::vector<StoredMove>{{3, 13}, {5, 28}, {1, 27}}));
@@ -110,7 +110,7 @@ Block At(Type type, int x, int y) {
     return Block(type, {x, y}, y * 6 + x);
 }
 
-TEST(LevelPass, OnlyHorizontalBlocksBelowTheBeeAcrossItsColumnBarIt) {
+TEST(UnblockPass, OnlyHorizontalBlocksBelowTheBeeAcrossItsColumnBarIt) {
     const Block bee = At(Type::BEE, 3, 1);
     struct Case {
         Block block;
@@ -133,7 +133,7 @@ TEST(LevelPass, OnlyHorizontalBlocksBelowTheBeeAcrossItsColumnBarIt) {
     for (const Case& c : cases) EXPECT_EQ(CheckIsBlockBee(c.block, bee), c.bars) << c.why;
 }
 
-TEST(LevelPass, FirstLevelPassesOnceItsTwoBlockersMove) {
+TEST(UnblockPass, FirstLevelPassesOnceItsTwoBlockersMove) {
     BlockData data = DecodeLevel(kLevel1);
     EXPECT_FALSE(CheckIsPass(data));
     EXPECT_FALSE(CheckIsBlockBee(*data.blocks[0], *data.bee)) << "row 0 is not below the bee";

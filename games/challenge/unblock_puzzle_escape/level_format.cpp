@@ -24,8 +24,9 @@ LevelParts SplitLevel(std::string_view level) {
 
 std::optional<std::vector<StoredMove>> ParseSolution(std::string_view solution, std::string* error) {
     if (solution.size() % 2 != 0) {
-        if (error)
+        if (error) {
             *error = "stored solution has an odd number of digits (" + std::to_string(solution.size()) + ")";
+        }
         return std::nullopt;
     }
     std::vector<StoredMove> moves;

@@ -21,7 +21,7 @@ constexpr std::string_view kLevel2 = "BC....BC....BC.333B22X22..BX.B..B22B|2o4i7
 using Help = std::vector<int>;
 
 // Collects the log lines of one test instead of printing them.
-class HelpTest : public ::testing::Test {
+class UnblockHelp : public ::testing::Test {
   protected:
     void SetUp() override {
         SetLogSink([this](const std::string& line) { mLog.push_back(line); });
@@ -34,7 +34,7 @@ class HelpTest : public ::testing::Test {
     std::vector<std::string> mLog;
 };
 
-TEST_F(HelpTest, WorkedLevelsGiveTheirStoredMovesInOrder) {
+TEST_F(UnblockHelp, WorkedLevelsGiveTheirStoredMovesInOrder) {
     LevelHelp help;
     BlockData one = DecodeLevel(kLevel1);
     EXPECT_EQ(help.GetLevelHelp(kLevel1, one), (Help{3, 1, 2, kHelpLeft}));
@@ -51,7 +51,7 @@ TEST_F(HelpTest, WorkedLevelsGiveTheirStoredMovesInOrder) {
     EXPECT_TRUE(mLog.empty());
 }
 
-TEST_F(HelpTest, FollowingHelpReplaysEveryStoredSolution) {
+TEST_F(UnblockHelp, FollowingHelpReplaysEveryStoredSolution) {
     // Most stored solutions move some block twice, so this also shows the lookup keeps its place
     // where the blocks' cells alone would not tell.
     LevelHelp help;
@@ -67,7 +67,7 @@ TEST_F(HelpTest, FollowingHelpReplaysEveryStoredSolution) {
     EXPECT_TRUE(mLog.empty());
 }
 
-TEST_F(HelpTest, DetourInAStoredLineIsSkippedNeverRepeated) {
+TEST_F(UnblockHelp, DetourInAStoredLineIsSkippedNeverRepeated) {
     // Block 3 goes left, back, and left again before the real solution: the first and third
     // positions are the same board, so help must not send the player round the loop.
     constexpr std::string_view kDetour = "22.X.....X22..22...C.....C.22..C....|3d3e3d5s1r";
@@ -80,7 +80,7 @@ TEST_F(HelpTest, DetourInAStoredLineIsSkippedNeverRepeated) {
     EXPECT_EQ(given, (std::vector<Help>{{3, 1, 2, kHelpLeft}, {5, 4, 4, kHelpRight}, {1, 3, 4, kHelpDown}}));
 }
 
-TEST_F(HelpTest, OffTheStoredLineHelpLeadsOutInTheFewestMoves) {
+TEST_F(UnblockHelp, OffTheStoredLineHelpLeadsOutInTheFewestMoves) {
     std::mt19937 rng(7);
     Solver solver;
     LevelHelp help;
@@ -95,8 +95,9 @@ TEST_F(HelpTest, OffTheStoredLineHelpLeadsOutInTheFewestMoves) {
             board.ForEachMove(state, [&](State s, int, int) { return next.push_back(s), false; });
             state = next[rng() % next.size()];
         }
-        for (int b = 0; b < board.Count(); ++b)
+        for (int b = 0; b < board.Count(); ++b) {
             data.blocks[b]->pos = {board.Place(state, b).x, board.Place(state, b).y};
+        }
         const size_t optimal = solver.Solve(board, state)->moves.size();
 
         size_t moves = 0;
@@ -112,7 +113,7 @@ TEST_F(HelpTest, OffTheStoredLineHelpLeadsOutInTheFewestMoves) {
     EXPECT_TRUE(mLog.empty());
 }
 
-TEST_F(HelpTest, PassedBoardGetsTheBeesFlightEvenOffTheLine) {
+TEST_F(UnblockHelp, PassedBoardGetsTheBeesFlightEvenOffTheLine) {
     LevelHelp help;
     BlockData data = DecodeLevel(kLevel1);
     Follow(data, {3, 0, 2});  // further left than the stored move: already off the line
@@ -120,7 +121,7 @@ TEST_F(HelpTest, PassedBoardGetsTheBeesFlightEvenOffTheLine) {
     EXPECT_EQ(help.GetLevelHelp(kLevel1, data), (Help{1, 3, 4, kHelpDown}));
 }
 
-TEST_F(HelpTest, BadLevelsAndBoardsGiveNoHelpAndOneErrorLine) {
+TEST_F(UnblockHelp, BadLevelsAndBoardsGiveNoHelpAndOneErrorLine) {
     constexpr std::string_view kBoard1 = "22.X.....X22..22...C.....C.22..C....";
     struct Case {
         std::string level;
@@ -151,7 +152,7 @@ TEST_F(HelpTest, BadLevelsAndBoardsGiveNoHelpAndOneErrorLine) {
     }
 }
 
-TEST_F(HelpTest, EmptyBlockEntryIsLoggedAsNotBlock) {
+TEST_F(UnblockHelp, EmptyBlockEntryIsLoggedAsNotBlock) {
     LevelHelp help;
     BlockData data = DecodeLevel(kLevel1);
     data.blocks[2].reset();
@@ -160,7 +161,7 @@ TEST_F(HelpTest, EmptyBlockEntryIsLoggedAsNotBlock) {
     EXPECT_NE(mLog[0].find("not block"), std::string::npos) << mLog[0];
 }
 
-TEST(PuzzleLog, WritesToStderrUntilASinkIsSet) {
+TEST(UnblockLog, WritesToStderrUntilASinkIsSet) {
     SetLogSink(nullptr);
     ::testing::internal::CaptureStderr();
     LogError("GetLevelHelp: not block");

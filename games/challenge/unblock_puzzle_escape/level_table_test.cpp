@@ -43,8 +43,9 @@ class Grid {
                 const int cx = block.pos.x + (block.IsHorizontal() ? k : 0);
                 const int cy = block.pos.y + (block.IsHorizontal() ? 0 : k);
                 if (cx < 0 || cy < 0 || cx > 5 || cy > 5) return "runs off the board";
-                if (mCells[cy * 6 + cx] != -1)
+                if (mCells[cy * 6 + cx] != -1) {
                     return "runs into block " + std::to_string(mCells[cy * 6 + cx]);
+                }
             }
             Paint(b, b);
         }
@@ -69,7 +70,7 @@ int StoredLength(std::string_view level) {
     return static_cast<int>(SplitLevel(level).solution.size() / 2);
 }
 
-TEST(LevelTable, HandMadeLevelsOpenAndCloseTheTable) {
+TEST(UnblockTable, HandMadeLevelsOpenAndCloseTheTable) {
     ASSERT_EQ(LevelData::data.size(), 997u);
     EXPECT_EQ(LevelData::data[0], "22.X.....X22..22...C.....C.22..C....|3d5s1r");
     EXPECT_EQ(LevelData::data[1], "BC....BC....BC.333B22X22..BX.B..B22B|2o4i7k9v5r");
@@ -78,7 +79,7 @@ TEST(LevelTable, HandMadeLevelsOpenAndCloseTheTable) {
               "0610435f7h9rax3k5d4911005c389q7n2b13326l3812257h9r3k5d0610435f388d9o7t5g6mav4r");
 }
 
-TEST(LevelTable, EveryLevelIsWholeBlocksThatStartUnpassed) {
+TEST(UnblockTable, EveryLevelIsWholeBlocksThatStartUnpassed) {
     for (size_t n = 0; n < LevelData::data.size(); ++n) {
         const std::string_view level = LevelData::data[n];
         SCOPED_TRACE("level " + std::to_string(n + 1));
@@ -104,15 +105,17 @@ TEST(LevelTable, EveryLevelIsWholeBlocksThatStartUnpassed) {
             } else if (block->pos.x == data.bee->pos.x && block->btype != Block::BlockType::BEE) {
                 EXPECT_LT(block->pos.y, data.bee->pos.y) << "vertical block below the bee";
             }
-            for (int k = 0; k < block->Length(); ++k)
-                drawn[block->index + k * (block->IsHorizontal() ? 1 : 6)] = code;
+            for (int k = 0; k < block->Length(); ++k) {
+                const size_t cell = block->index + k * (block->IsHorizontal() ? 1 : 6);
+                if (cell < drawn.size()) drawn[cell] = code;
+            }
         }
         EXPECT_EQ(drawn, cells);
         EXPECT_EQ(bees, 1);
     }
 }
 
-TEST(LevelTable, EveryStoredSolutionReplaysToTheExit) {
+TEST(UnblockTable, EveryStoredSolutionReplaysToTheExit) {
     for (size_t n = 0; n < LevelData::data.size(); ++n) {
         const std::string_view level = LevelData::data[n];
         SCOPED_TRACE("level " + std::to_string(n + 1));
@@ -128,7 +131,7 @@ TEST(LevelTable, EveryStoredSolutionReplaysToTheExit) {
     }
 }
 
-TEST(LevelTable, EveryStoredSolutionIsOptimal) {
+TEST(UnblockTable, EveryStoredSolutionIsOptimal) {
     Solver solver;
     for (size_t n = 0; n < LevelData::data.size(); ++n) {
         const std::string_view level = LevelData::data[n];
@@ -140,7 +143,7 @@ TEST(LevelTable, EveryStoredSolutionIsOptimal) {
     }
 }
 
-TEST(LevelTable, LengthsRiseFromThreeToThirtyNine) {
+TEST(UnblockTable, LengthsRiseFromThreeToThirtyNine) {
     std::map<int, int> perLength;
     for (size_t n = 0; n < LevelData::data.size(); ++n) {
         const int length = StoredLength(LevelData::data[n]);
@@ -157,7 +160,7 @@ TEST(LevelTable, LengthsRiseFromThreeToThirtyNine) {
     for (int length = 5; length <= 39; ++length) EXPECT_GT(perLength[length], 0) << length << " moves";
 }
 
-TEST(LevelTable, BeeStartsMostlyAtTheTop) {
+TEST(UnblockTable, BeeStartsMostlyAtTheTop) {
     std::array<int, 6> rows{};
     for (std::string_view level : LevelData::data) ++rows[DecodeLevel(level).bee->pos.y];
     const std::array<int, 4> expected = {554, 208, 167, 68};
@@ -165,7 +168,7 @@ TEST(LevelTable, BeeStartsMostlyAtTheTop) {
     EXPECT_EQ(rows[4] + rows[5], 0);
 }
 
-TEST(LevelTable, NoTwoLevelsShareACluster) {
+TEST(UnblockTable, NoTwoLevelsShareACluster) {
     // Only levels with the same blocks on the same lines can share a cluster; explore just those.
     std::map<std::multiset<std::pair<int, int>>, std::vector<size_t>> byShape;
     for (size_t n = 0; n < LevelData::data.size(); ++n) {

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-BoxCollider2D::BoxCollider2D(Vec2 size, Vec2 offset) : mSize(size) { SetOffset(offset); }
+BoxCollider2D::BoxCollider2D(Vec2 size, Vec2 offset) : mSize(size) {
+    SetOffset(offset);
+}
 
 void BoxCollider2D::SetSize(Vec2 size) {
     mSize = size;
@@ -14,7 +16,8 @@ void BoxCollider2D::SetSize(Vec2 size) {
 
 void BoxCollider2D::BuildShapes(ShapeBuilder2D& builder) const {
     Vec2 h = mSize * 0.5f, o = offset();
-    builder.AddPolygon({{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
+    builder.AddPolygon(
+        {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
 }
 
 }  // namespace engine

@@ -6,17 +6,17 @@
 namespace engine {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     explicit BoxCollider2D(Vec2 size = {1, 1}, Vec2 offset = {});
 
     Vec2 size() const { return mSize; }
     void SetSize(Vec2 size);
 
-protected:
+  protected:
     void BuildShapes(ShapeBuilder2D& builder) const override;
     const char* typeName() const override { return "BoxCollider2D"; }
 
-private:
+  private:
     Vec2 mSize;
 };
 

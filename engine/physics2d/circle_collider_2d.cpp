@@ -5,13 +5,17 @@
 
 namespace engine {
 
-CircleCollider2D::CircleCollider2D(float radius, Vec2 offset) : mRadius(radius) { SetOffset(offset); }
+CircleCollider2D::CircleCollider2D(float radius, Vec2 offset) : mRadius(radius) {
+    SetOffset(offset);
+}
 
 void CircleCollider2D::SetRadius(float radius) {
     mRadius = radius;
     ShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(ShapeBuilder2D& builder) const { builder.AddCircle(offset(), mRadius); }
+void CircleCollider2D::BuildShapes(ShapeBuilder2D& builder) const {
+    builder.AddCircle(offset(), mRadius);
+}
 
 }  // namespace engine

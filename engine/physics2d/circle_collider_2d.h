@@ -6,17 +6,17 @@
 namespace engine {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     explicit CircleCollider2D(float radius = 0.5f, Vec2 offset = {});
 
     float radius() const { return mRadius; }
     void SetRadius(float radius);
 
-protected:
+  protected:
     void BuildShapes(ShapeBuilder2D& builder) const override;
     const char* typeName() const override { return "CircleCollider2D"; }
 
-private:
+  private:
     float mRadius;
 };
 

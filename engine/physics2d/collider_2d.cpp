@@ -19,7 +19,9 @@ namespace {
 // Serials order contact pairs, so events come in the same order on every run.
 uint32_t gNextSerial = 1;
 
-bool SameRotation(const Quat& a, const Quat& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+bool SameRotation(const Quat& a, const Quat& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
 
 // Where a collider on a child object sits in its body's frame: position and angle.
 void RelativePose(const Transform& collider, const Transform& body, Vec2& position, float& degrees) {
@@ -31,7 +33,9 @@ void RelativePose(const Transform& collider, const Transform& body, Vec2& positi
 
 }  // namespace
 
-GameObject* Collision2D::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+GameObject* Collision2D::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
 
 Collider2D::Collider2D() : mSerial(gNextSerial++) {}
 
@@ -39,7 +43,9 @@ Collider2D::~Collider2D() {
     if (mWorld) Detach();
 }
 
-float Collider2D::Scale() const { return mWorld ? mWorld->unitsPerMetre() : 1.0f; }
+float Collider2D::Scale() const {
+    return mWorld ? mWorld->unitsPerMetre() : 1.0f;
+}
 
 void Collider2D::SetOffset(Vec2 offset) {
     if (!IsFinite(offset)) {
@@ -78,7 +84,9 @@ void Collider2D::SetBounciness(float bounciness) {
     for (b2Fixture* f : mFixtures) f->SetRestitution(bounciness);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return mWorld ? mRigidbody : FindRigidbody(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return mWorld ? mRigidbody : FindRigidbody();
+}
 
 Rigidbody2D* Collider2D::FindRigidbody() const {
     return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
@@ -94,8 +102,9 @@ int Collider2D::CurrentLayer() const {
     int layer = gameObject() ? gameObject()->layer() : 0;
     if (layer >= 0 && layer < 32) return layer;
     if (!mLayerWarned) {
-        const_cast<Collider2D*>(this)->mLayerWarned = true;
-        Log::Error(Str(typeName(), " on ", gameObject()->Path(), ": layer ", layer, " is not 0 to 31; using 0"));
+        mLayerWarned = true;
+        Log::Error(
+            Str(typeName(), " on ", gameObject()->Path(), ": layer ", layer, " is not 0 to 31; using 0"));
     }
     return 0;
 }
@@ -109,9 +118,15 @@ bool Collider2D::BeingDestroyed() const {
     return enabled() && obj->scene() && obj->activeInHierarchy() && !isActiveAndEnabled();
 }
 
-void Collider2D::OnEnable() { TryAttach(); }
-void Collider2D::OnDisable() { Detach(); }
-void Collider2D::OnDestroy() { Detach(); }
+void Collider2D::OnEnable() {
+    TryAttach();
+}
+void Collider2D::OnDisable() {
+    Detach();
+}
+void Collider2D::OnDestroy() {
+    Detach();
+}
 
 void Collider2D::TryAttach() {
     if (mWorld || !isActiveAndEnabled()) return;
@@ -176,7 +191,9 @@ void Collider2D::ShapeChanged() {
     if (mWorld) BuildFixtures();
 }
 
-b2Body* Collider2D::HostBody() const { return mRigidbody ? mRigidbody->body() : mOwnBody; }
+b2Body* Collider2D::HostBody() const {
+    return mRigidbody ? mRigidbody->body() : mOwnBody;
+}
 
 void Collider2D::BuildFixtures() {
     if (!mWorld) return;
@@ -232,13 +249,13 @@ void Collider2D::DestroyFixtures() {
     mFixtures.clear();
 }
 
-void Collider2D::ForgetFixture(b2Fixture* f) { std::erase(mFixtures, f); }
+void Collider2D::ForgetFixture(b2Fixture* f) {
+    std::erase(mFixtures, f);
+}
 
 void Collider2D::Refilter() {
+    // Box2D re-checks the pairs at the next step, and wakes what a dropped contact was holding up.
     for (b2Fixture* f : mFixtures) f->Refilter();
-    // A sleeping body would not notice that what it rests on no longer holds it.
-    if (b2Body* host = HostBody(); host && host->GetType() != b2_staticBody) host->SetAwake(true);
-    if (mOwnBody && mWorld) mWorld->WakeAround(mOwnBody);
 }
 
 void Collider2D::RecordBuildPose() {

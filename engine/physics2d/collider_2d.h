@@ -23,7 +23,7 @@ class ShapeBuilder2D;
 // The layer is the object's layer. Disabling or removing a collider ends its contacts (the other
 // side hears the exit) and takes it out of point queries.
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
 
     Vec2 offset() const { return mOffset; }
@@ -49,7 +49,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     Collider2D();
     // Describes the shape in the object's local space (offset already part of it).
     virtual void BuildShapes(ShapeBuilder2D& builder) const = 0;
@@ -57,7 +57,7 @@ protected:
     // Shape parameters changed: rebuild the shapes in place (contacts carry on).
     void ShapeChanged();
 
-private:
+  private:
     friend class ContactTracker2D;
     friend class PhysicsWorld2D;
     friend class Rigidbody2D;
@@ -106,7 +106,7 @@ private:
     float mBuiltRelAngle = 0;
     Vec3 mSyncedPosition;  // own static body: the object's world pose last pushed
     Quat mSyncedRotation;
-    bool mLayerWarned = false;
+    mutable bool mLayerWarned = false;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace {
 
 // Two balls of the steel tray, 1.16 apart, on different layers.
 class PointQueryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         left = ps.Ball("Left", {-0.58f, 0});
         left->SetLayer(3);
@@ -30,18 +30,16 @@ TEST_F(PointQueryTest, FindsTheColliderUnderAPointAmongTheMaskedLayers) {
     } cases[] = {
         {{-0.58f, 0}, kAllLayers, "Left"},
         {{-0.3f, 0.2f}, LayerBit(3), "Left"},
-        {{-0.58f, 0}, LayerBit(5), nullptr},   // masked out
-        {{0, 0}, kAllLayers, nullptr},         // the gap between the two balls
+        {{-0.58f, 0}, LayerBit(5), nullptr},                   // masked out
+        {{0, 0}, kAllLayers, nullptr},                         // the gap between the two balls
         {{0.58f, 0.45f}, LayerBit(3) | LayerBit(5), "Right"},  // triggers count
         {{3, 3}, kAllLayers, nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
         Collider2D* hit = ps.world->OverlapPoint(c.point, c.mask);
-        if (!c.expected)
-            EXPECT_EQ(hit, nullptr) << c.point.x << "," << c.point.y;
-        else
-            ASSERT_NE(hit, nullptr) << c.point.x << "," << c.point.y;
-        if (hit && c.expected) EXPECT_EQ(hit->gameObject()->name(), c.expected);
+        EXPECT_EQ(hit ? hit->gameObject()->name() : std::string("nothing"),
+                  c.expected ? c.expected : "nothing");
     }
     EXPECT_EQ(ps.world->OverlapPoint({-0.58f, 0})->attachedRigidbody(), left->GetComponent<Rigidbody2D>());
     EXPECT_EQ(ps.world->OverlapPoint({0.58f, 0})->attachedRigidbody(), right->GetComponent<Rigidbody2D>());
@@ -74,7 +72,8 @@ TEST(Collider2DTest, ShapesTakeTheObjectsScaleAndPlacementUnderTheBody) {
     ps.Frames(1);
     // The box spans local x 0..1, scaled 3 along the arm: world y 2..5, x 9.5..10.5.
     for (Vec2 p : {Vec2{10, 2.2f}, Vec2{10.4f, 4.8f}}) EXPECT_NE(ps.world->OverlapPoint(p), nullptr) << p.y;
-    for (Vec2 p : {Vec2{10, 1.8f}, Vec2{10, 5.2f}, Vec2{11, 3}}) EXPECT_EQ(ps.world->OverlapPoint(p), nullptr) << p.y;
+    for (Vec2 p : {Vec2{10, 1.8f}, Vec2{10, 5.2f}, Vec2{11, 3}})
+        EXPECT_EQ(ps.world->OverlapPoint(p), nullptr) << p.y;
     EXPECT_EQ(ps.world->OverlapPoint({10, 3})->attachedRigidbody(), body->GetComponent<Rigidbody2D>());
 
     // Moving the child relative to its body moves the shape with it.
@@ -92,24 +91,46 @@ TEST(Collider2DTest, BadShapesAreRefusedWithAnErrorAndBuiltOnceFixed) {
         std::function<Collider2D*(GameObject*)> add;
         std::function<void(Collider2D*)> fix;
     } cases[] = {
-        {"FlatBox", [](GameObject* o) { return o->AddComponent<BoxCollider2D>(Vec2{0, 1}); },
-         [](Collider2D* c) { static_cast<BoxCollider2D*>(c)->SetSize({1, 1}); }},
+        {"FlatBox",
+         [](GameObject* o) {
+             return o->AddComponent<BoxCollider2D>(Vec2{0, 1});
+         },
+         [](Collider2D* c) {
+             static_cast<BoxCollider2D*>(c)->SetSize({1, 1});
+         }},
         {"NoRadius", [](GameObject* o) { return o->AddComponent<CircleCollider2D>(0.0f); },
          [](Collider2D* c) { static_cast<CircleCollider2D*>(c)->SetRadius(0.5f); }},
         {"NanRadius", [](GameObject* o) { return o->AddComponent<CircleCollider2D>(std::nanf("")); },
          [](Collider2D* c) { static_cast<CircleCollider2D*>(c)->SetRadius(0.5f); }},
         {"Collinear",
-         [](GameObject* o) { return o->AddComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}}); },
-         [](Collider2D* c) { static_cast<PolygonCollider2D*>(c)->SetPoints({{0, 0}, {1, 0}, {0, 1}}); }},
-        {"TwoPoints", [](GameObject* o) { return o->AddComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {1, 1}}); },
-         [](Collider2D* c) { static_cast<PolygonCollider2D*>(c)->SetPoints({{0, 0}, {1, 0}, {0, 1}}); }},
-        {"OnePointEdge", [](GameObject* o) { return o->AddComponent<EdgeCollider2D>(std::vector<Vec2>{{0, 0}}); },
-         [](Collider2D* c) { static_cast<EdgeCollider2D*>(c)->SetPoints({{0, 0}, {1, 0}}); }},
-        {"ZeroScale", [](GameObject* o) {
+         [](GameObject* o) {
+             return o->AddComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}});
+         },
+         [](Collider2D* c) {
+             static_cast<PolygonCollider2D*>(c)->SetPoints({{0, 0}, {1, 0}, {0, 1}});
+         }},
+        {"TwoPoints",
+         [](GameObject* o) {
+             return o->AddComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {1, 1}});
+         },
+         [](Collider2D* c) {
+             static_cast<PolygonCollider2D*>(c)->SetPoints({{0, 0}, {1, 0}, {0, 1}});
+         }},
+        {"OnePointEdge",
+         [](GameObject* o) {
+             return o->AddComponent<EdgeCollider2D>(std::vector<Vec2>{{0, 0}});
+         },
+         [](Collider2D* c) {
+             static_cast<EdgeCollider2D*>(c)->SetPoints({{0, 0}, {1, 0}});
+         }},
+        {"ZeroScale",
+         [](GameObject* o) {
              o->transform().SetLocalScale({0, 0, 1});
              return o->AddComponent<BoxCollider2D>();
          },
-         [](Collider2D* c) { c->transform().SetLocalScale({1, 1, 1}); }},
+         [](Collider2D* c) {
+             c->transform().SetLocalScale({1, 1, 1});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +155,8 @@ TEST(Collider2DTest, ConcaveOutlinesKeepTheirNotch) {
     GameObject* stone = ps.Object("Stone", {0, 0});
     stone->AddComponent<Rigidbody2D>(BodyType2D::Static);
     // An L, clockwise, and a 12-sided round pebble beside it.
-    auto* l = stone->AddComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}});
+    auto* l = stone->AddComponent<PolygonCollider2D>(
+        std::vector<Vec2>{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}});
     GameObject* pebble = ps.Object("Pebble", {5, 0});
     std::vector<Vec2> round;
     for (int i = 0; i < 12; ++i) round.push_back({std::cos(i * kPi / 6), std::sin(i * kPi / 6)});
@@ -159,7 +181,8 @@ TEST(PolygonPiecesTest, ConvexPiecesCoverThePolygonExactly) {
         float r = i % 2 ? 0.4f : 1.0f, a = i * kPi / 5;
         star.push_back({r * std::cos(a), r * std::sin(a)});
     }
-    std::vector<Vec2> comb{{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    std::vector<Vec2> comb{{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1},
+                           {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     std::vector<Vec2> clockwiseL{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
     for (const auto& poly : {star, comb, clockwiseL}) {
         std::vector<std::vector<Vec2>> pieces;
@@ -185,7 +208,7 @@ TEST(PolygonPiecesTest, CleaningDropsDuplicatesAndStraightPoints) {
 
 TEST(Collider2DTest, LayerMatrixDecidesWhatCollides) {
     struct Case {
-        bool collide;          // layers 1 and 2
+        bool collide;               // layers 1 and 2
         int ballLayer, laterLayer;  // the ball moves to `laterLayer` once it rests
         bool fallsThrough;
     } cases[] = {{true, 1, 1, false}, {false, 1, 1, true}, {false, 3, 1, true}};
@@ -198,12 +221,16 @@ TEST(Collider2DTest, LayerMatrixDecidesWhatCollides) {
         GameObject* ball = ps.Ball("Ball", {0, 1});
         ball->SetLayer(c.ballLayer);
         ps.Frames(100);  // long enough to fall asleep where it lies
+        if (c.ballLayer != c.laterLayer) {
+            EXPECT_FALSE(ball->GetComponent<Rigidbody2D>()->isAwake());
+        }
         ball->SetLayer(c.laterLayer);
         ps.Frames(50);
-        if (c.fallsThrough)
+        if (c.fallsThrough) {
             EXPECT_LT(ball->transform().position().y, -2);
-        else
+        } else {
             EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+        }
     }
     PhysicsScene ps;
     auto& errors = ps.CaptureErrors();
@@ -220,10 +247,33 @@ TEST(Collider2DTest, StaticCollidersFollowTheirObjectAndWakeWhatRestsOnThem) {
     GameObject* ball = ps.Ball("Ball", {0, 0.6f});
     ps.Frames(120);
     ASSERT_FALSE(ball->GetComponent<Rigidbody2D>()->isAwake());  // settled and asleep
-    floor->transform().SetPosition({0, -3.5f, 0});  // the floor drops by 3
+    floor->transform().SetPosition({0, -3.5f, 0});               // the floor drops by 3
     ps.Frames(60);
     EXPECT_NEAR(ball->transform().position().y, -2.5f, 0.02f);
     EXPECT_NE(ps.world->OverlapPoint({5, -3.2f}), nullptr);
+}
+
+TEST(Collider2DTest, ABodyAddedLaterCarriesTheCollidersAndLeavesThemStaticWhenRemoved) {
+    PhysicsScene ps;
+    ps.Floor(0);
+    GameObject* crate = ps.Object("Crate", {0, 5});
+    crate->AddComponent<BoxCollider2D>();
+    GameObject* lid = ps.Object("Lid", {0, 5.75f}, crate);
+    lid->AddComponent<BoxCollider2D>(Vec2{1, 0.5f});
+    ps.Frames(10);
+    EXPECT_EQ(crate->transform().position().y, 5);  // static so far
+    auto* rb = crate->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(ps.world->OverlapPoint({0, 5.75f})->attachedRigidbody(), rb);
+    ps.Frames(150);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(lid->transform().position().y, 1.25f, 0.02f);  // carried along as one body
+
+    crate->RemoveComponent(rb);
+    ps.Frames(1);
+    EXPECT_EQ(ps.world->OverlapPoint({0, 1.25f})->attachedRigidbody(), nullptr);
+    GameObject* ball = ps.Ball("Ball", {0, 4});
+    ps.Frames(100);
+    EXPECT_NEAR(ball->transform().position().y, 2, 0.02f);  // lands on the lid, now static
 }
 
 TEST(Collider2DTest, EdgesStopBallsFromEitherSide) {

@@ -18,8 +18,8 @@ namespace {
 // A handler that keeps toggling colliders could feed the queue forever.
 constexpr size_t kMaxEventsPerDispatch = 100000;
 
-Vec2 FixtureCenter(const b2Fixture* f) {
-    b2Vec2 c = f->GetAABB(0).GetCenter();
+Vec2 FixtureCenter(b2Fixture* f) {
+    b2Vec2 c = ShapeBounds(f).GetCenter();
     return {c.x, c.y};
 }
 
@@ -42,7 +42,7 @@ bool Doomed(const GameObject* obj) {
 }
 
 class OverlapQuery : public b2QueryCallback {
-public:
+  public:
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
@@ -52,7 +52,9 @@ public:
 
 }  // namespace
 
-uint64_t ContactTracker2D::Pair::Key() const { return (uint64_t)a->serial() << 32 | b->serial(); }
+uint64_t ContactTracker2D::Pair::Key() const {
+    return (uint64_t)a->serial() << 32 | b->serial();
+}
 
 ContactTracker2D::Pair ContactTracker2D::MakePair(Collider2D* x, Collider2D* y, bool trigger) {
     if (x->serial() > y->serial()) std::swap(x, y);
@@ -100,19 +102,22 @@ void ContactTracker2D::CollectKinematicPairs(b2World& world, const std::vector<R
             Collider2D* ca = ColliderOf(f);
             if (!ca) continue;
             query.found.clear();
-            world.QueryAABB(&query, f->GetAABB(0));
+            world.QueryAABB(&query, ShapeBounds(f));
             for (b2Fixture* g : query.found) {
                 b2Body* other = g->GetBody();
-                if (other == body || other->GetType() == b2_dynamicBody) continue;  // Box2D has those
+                if (other == body || other->GetType() == b2_dynamicBody) continue;   // Box2D has those
                 if (other->GetType() == b2_kinematicBody && other < body) continue;  // seen from its side
                 Collider2D* cb = ColliderOf(g);
-                if (!cb || cb == ca || !mWorld.LayersCollide(ca->appliedLayer(), cb->appliedLayer())) continue;
+                if (!cb || cb == ca || !mWorld.LayersCollide(ca->appliedLayer(), cb->appliedLayer()))
+                    continue;
                 bool trigger = f->IsSensor() || g->IsSensor();
                 if (!trigger) {
                     Rigidbody2D* orb = RigidbodyOf(other);
-                    if (!rb->useFullKinematicContacts() && !(orb && orb->useFullKinematicContacts())) continue;
+                    if (!rb->useFullKinematicContacts() && !(orb && orb->useFullKinematicContacts()))
+                        continue;
                 }
-                if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
+                if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
+                                  other->GetTransform()))
                     out.push_back(MakePair(ca, cb, trigger));
             }
         }
@@ -150,8 +155,9 @@ void ContactTracker2D::Update(b2World& world, const std::vector<Rigidbody2D*>& b
     CollectKinematicPairs(world, bodies, now);
     auto byKey = [](const Pair& x, const Pair& y) { return x.Key() < y.Key(); };
     std::sort(now.begin(), now.end(), byKey);
-    now.erase(std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.Key() == y.Key(); }),
-              now.end());
+    now.erase(
+        std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.Key() == y.Key(); }),
+        now.end());
 
     // Exits first: a finger sliding from one control onto the next leaves the old one first.
     std::vector<const Pair*> entered;
@@ -230,17 +236,26 @@ void ContactTracker2D::Deliver(const Event& e, bool toA) {
 
     // The collider's own object hears it, and so does its body's object when that is a parent.
     GameObject* receivers[2] = {ownObject, nullptr};
-    if (Rigidbody2D* rb = own->attachedRigidbody(); rb && rb->gameObject() != ownObject) receivers[1] = rb->gameObject();
+    if (Rigidbody2D* rb = own->attachedRigidbody(); rb && rb->gameObject() != ownObject)
+        receivers[1] = rb->gameObject();
     for (GameObject* obj : receivers) {
         if (!obj || (obj != ownObject && Doomed(obj))) continue;
         for (ContactListener2D* l : obj->GetComponents<ContactListener2D>()) {
             if (e.lifeA.expired() || e.lifeB.expired()) return;
             if (obj->destroyPending() || !obj->activeInHierarchy()) break;  // a handler switched it off
             switch (e.kind) {
-                case Kind::TriggerEnter: l->OnTriggerEnter2D(other); break;
-                case Kind::TriggerExit: l->OnTriggerExit2D(other); break;
-                case Kind::CollisionEnter: l->OnCollisionEnter2D(collision); break;
-                case Kind::CollisionExit: l->OnCollisionExit2D(collision); break;
+                case Kind::TriggerEnter:
+                    l->OnTriggerEnter2D(other);
+                    break;
+                case Kind::TriggerExit:
+                    l->OnTriggerExit2D(other);
+                    break;
+                case Kind::CollisionEnter:
+                    l->OnCollisionEnter2D(collision);
+                    break;
+                case Kind::CollisionExit:
+                    l->OnCollisionExit2D(collision);
+                    break;
             }
         }
     }
@@ -255,7 +270,8 @@ void ContactTracker2D::Dispatch() {
         Deliver(e, true);
         Deliver(e, false);
     }
-    if (i < mEvents.size()) Log::Error(Str("PhysicsWorld2D: dropped ", mEvents.size() - i, " contact events"));
+    if (i < mEvents.size())
+        Log::Error(Str("PhysicsWorld2D: dropped ", mEvents.size() - i, " contact events"));
     mEvents.clear();
     mDispatching = false;
 }

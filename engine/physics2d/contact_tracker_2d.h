@@ -25,7 +25,7 @@ class Rigidbody2D;
 // come from an overlap pass of our own. Box2D's begin callback is still heard, inside the step,
 // for one thing only: the bodies' velocities at the moment of impact.
 class ContactTracker2D {
-public:
+  public:
     explicit ContactTracker2D(PhysicsWorld2D& world) : mWorld(world) {}
 
     void RecordBegin(b2Contact* contact);
@@ -39,7 +39,7 @@ public:
     bool IsTouching(const Collider2D* a, const Collider2D* b) const;
     int touchingCount() const { return (int)mTouching.size(); }
 
-private:
+  private:
     struct Pair {
         Collider2D* a;  // the one with the lower serial
         Collider2D* b;
@@ -59,7 +59,8 @@ private:
     };
 
     static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
-    void CollectKinematicPairs(b2World& world, const std::vector<Rigidbody2D*>& bodies, std::vector<Pair>& out) const;
+    void CollectKinematicPairs(b2World& world, const std::vector<Rigidbody2D*>& bodies,
+                               std::vector<Pair>& out) const;
     Meeting MeetingNow(const Pair& p) const;
     void Queue(Kind kind, const Pair& p, const Meeting& m);
     void Deliver(const Event& e, bool toA);

@@ -57,7 +57,8 @@ TEST(Contacts2DTest, FallingThroughATriggerEntersAndLeavesOnce) {
 TEST(Contacts2DTest, KinematicFingerSetsOffStaticAndKinematicTriggers) {
     for (bool byMovePosition : {false, true})
         for (bool kinematicCells : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "MovePosition " << byMovePosition << " kinematic cells " << kinematicCells);
+            SCOPED_TRACE(testing::Message()
+                         << "MovePosition " << byMovePosition << " kinematic cells " << kinematicCells);
             PhysicsScene ps({0, 0});
             ContactLog* cellLog[2];
             for (int i = 0; i < 2; ++i) {
@@ -80,7 +81,8 @@ TEST(Contacts2DTest, KinematicFingerSetsOffStaticAndKinematicTriggers) {
             ps.Frames(5);  // resting on the cell: no repeats
             EXPECT_EQ(cellLog[0]->Take(), Events{"TriggerEnter:Hand"});
             moveHand({2, 0});
-            EXPECT_EQ(handLog->Take(), (Events{"TriggerEnter:Cell0", "TriggerExit:Cell0", "TriggerEnter:Cell1"}));
+            EXPECT_EQ(handLog->Take(),
+                      (Events{"TriggerEnter:Cell0", "TriggerExit:Cell0", "TriggerEnter:Cell1"}));
             moveHand({999, 999});
             EXPECT_EQ(cellLog[0]->Take(), Events{"TriggerExit:Hand"});
             EXPECT_EQ(cellLog[1]->Take(), (Events{"TriggerEnter:Hand", "TriggerExit:Hand"}));
@@ -100,7 +102,8 @@ TEST(Contacts2DTest, KinematicBodyReportsSolidContactsOnlyWithFullKinematicConta
         ps.Frames(3);
         hand->transform().SetPosition({999, 999, 0});
         ps.Frames(1);
-        EXPECT_EQ(buttonLog->Take(), full ? Events{"CollisionEnter:Hand", "CollisionExit:Hand"} : Events{});
+        Events expected = full ? Events{"CollisionEnter:Hand", "CollisionExit:Hand"} : Events{};
+        EXPECT_EQ(buttonLog->Take(), expected);
         EXPECT_EQ(hand->transform().position().xy(), Vec2(999, 999));
     }
 }
@@ -123,7 +126,8 @@ TEST(Contacts2DTest, SwitchingBodyTypeWhileTouchingRaisesNoEvents) {
     ps.Frames(30);
     EXPECT_EQ(ballLog->Take(), Events{"CollisionEnter:Platform"});
     EXPECT_EQ(fingerLog->Take(), Events{"TriggerEnter:Cell"});
-    for (BodyType2D type : {BodyType2D::Dynamic, BodyType2D::Kinematic, BodyType2D::Dynamic, BodyType2D::Kinematic}) {
+    for (BodyType2D type :
+         {BodyType2D::Dynamic, BodyType2D::Kinematic, BodyType2D::Dynamic, BodyType2D::Kinematic}) {
         platformBody->SetBodyType(type);
         finger->GetComponent<Rigidbody2D>()->SetBodyType(type);
         ps.Frames(3);
@@ -134,7 +138,7 @@ TEST(Contacts2DTest, SwitchingBodyTypeWhileTouchingRaisesNoEvents) {
 
 // Balance's ground zone: whatever enters is destroyed, and a new stone comes in its place.
 class LandZone : public Component, public ContactListener2D {
-public:
+  public:
     void OnTriggerEnter2D(Collider2D* other) override {
         ++entered;
         Destroy(other->gameObject());
@@ -152,7 +156,7 @@ public:
 
 // The pool's red ball: on entering a pocket it drops its collider and body at once.
 class PocketedBall : public Component, public ContactListener2D {
-public:
+  public:
     void OnTriggerEnter2D(Collider2D*) override {
         auto* body = GetComponent<Rigidbody2D>();
         gameObject()->RemoveComponent(GetComponent<Collider2D>());
@@ -183,11 +187,15 @@ TEST(Contacts2DTest, HandlersMayDestroyAndCreateBodies) {
     EXPECT_EQ(ps.world->OverlapPoint({8, 0.2f})->gameObject(), pocket);
 }
 
-// A switch whose handler takes the floor away: the ball lying on it hears so in the same pass.
+// A switch whose handler takes the floor away (the ball lying on it hears so in the same pass)
+// and grabs what touched it with a new joint.
 class FloorSwitch : public Component, public ContactListener2D {
-public:
+  public:
     Collider2D* floor = nullptr;
-    void OnTriggerEnter2D(Collider2D*) override { floor->SetEnabled(false); }
+    void OnTriggerEnter2D(Collider2D* other) override {
+        floor->SetEnabled(false);
+        other->gameObject()->AddComponent<TargetJoint2D>()->SetTarget({3, 5});
+    }
 };
 
 TEST(Contacts2DTest, ChangesMadeByAHandlerAreHeardInTheSamePass) {
@@ -200,9 +208,12 @@ TEST(Contacts2DTest, ChangesMadeByAHandlerAreHeardInTheSamePass) {
     sw->AddComponent<FloorSwitch>()->floor = floor->GetComponent<Collider2D>();
     ps.Frames(5);
     EXPECT_EQ(restingLog->Take(), Events{"CollisionEnter:Floor"});
-    ps.Ball("Ball", {3, 1.2f});
+    GameObject* ball = ps.Ball("Ball", {3, 1.2f});
     ps.Frames(1);
     EXPECT_EQ(restingLog->Take(), Events{"CollisionExit:Floor"});
+    ps.Frames(50);
+    EXPECT_NEAR(ball->transform().position().y, 5, 0.05f);
+    EXPECT_LT(resting->transform().position().y, -2);  // the floor is gone
 }
 
 TEST(Contacts2DTest, DisabledOrDestroyedPartnersEndTheirContacts) {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-EdgeCollider2D::EdgeCollider2D(std::vector<Vec2> points, bool loop) : mPoints(std::move(points)), mLoop(loop) {}
+EdgeCollider2D::EdgeCollider2D(std::vector<Vec2> points, bool loop)
+    : mPoints(std::move(points)), mLoop(loop) {}
 
 void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
     mPoints = std::move(points);

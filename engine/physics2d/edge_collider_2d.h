@@ -8,7 +8,7 @@
 namespace engine {
 
 class EdgeCollider2D : public Collider2D {
-public:
+  public:
     explicit EdgeCollider2D(std::vector<Vec2> points = {{-0.5f, 0}, {0.5f, 0}}, bool loop = false);
 
     const std::vector<Vec2>& points() const { return mPoints; }
@@ -17,11 +17,11 @@ public:
     bool loop() const { return mLoop; }
     void SetLoop(bool loop);
 
-protected:
+  protected:
     void BuildShapes(ShapeBuilder2D& builder) const override;
     const char* typeName() const override { return "EdgeCollider2D"; }
 
-private:
+  private:
     std::vector<Vec2> mPoints;
     bool mLoop;
 };

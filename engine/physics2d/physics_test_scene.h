@@ -23,7 +23,7 @@ namespace engine::physics_test {
 constexpr float kStep = 1.0f / 50.0f;  // the app's fixed step
 
 class PhysicsScene {
-public:
+  public:
     explicit PhysicsScene(Vec2 gravity = {0, -10}, float unitsPerMetre = 1) {
         scene.MakeCurrent();
         root = scene.CreateObject("Game");
@@ -68,7 +68,7 @@ public:
 
 // Writes every contact event it hears as "Kind:otherName", and keeps the last collision.
 class ContactLog : public Component, public ContactListener2D {
-public:
+  public:
     void OnTriggerEnter2D(Collider2D* other) override { Add("TriggerEnter", other); }
     void OnTriggerExit2D(Collider2D* other) override { Add("TriggerExit", other); }
     void OnCollisionEnter2D(const Collision2D& c) override {
@@ -82,7 +82,7 @@ public:
     Collision2D last;
     std::function<void(const std::string&, Collider2D*)> onEvent;
 
-private:
+  private:
     void Add(const char* kind, Collider2D* other) {
         events.push_back(std::string(kind) + ":" + other->gameObject()->name());
         if (onEvent) onEvent(kind, other);

@@ -52,7 +52,7 @@ bool ValidLayer(int layer, const char* what) {
 }
 
 class PointQuery : public b2QueryCallback {
-public:
+  public:
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
@@ -62,14 +62,18 @@ public:
 
 }  // namespace
 
-PhysicsWorld2D::PhysicsWorld2D() : mContacts(std::make_unique<ContactTracker2D>(*this)) { mLayerMasks.fill(kAllLayers); }
+PhysicsWorld2D::PhysicsWorld2D() : mContacts(std::make_unique<ContactTracker2D>(*this)) {
+    mLayerMasks.fill(kAllLayers);
+}
 
 PhysicsWorld2D::PhysicsWorld2D(Vec2 gravity, float unitsPerMetre) : PhysicsWorld2D() {
     mGravity = gravity;
     SetUnitsPerMetre(unitsPerMetre);
 }
 
-PhysicsWorld2D::~PhysicsWorld2D() { TearDownWorld(); }
+PhysicsWorld2D::~PhysicsWorld2D() {
+    TearDownWorld();
+}
 
 PhysicsWorld2D* PhysicsWorld2D::Of(const GameObject* obj) {
     return obj ? obj->GetComponentInParent<PhysicsWorld2D>() : nullptr;
@@ -164,7 +168,9 @@ void PhysicsWorld2D::SetIterations(int velocityIterations, int positionIteration
     mPositionIterations = std::max(1, positionIterations);
 }
 
-bool PhysicsWorld2D::LayersCollide(int layerA, int layerB) const { return (mLayerMasks[layerA] >> layerB) & 1u; }
+bool PhysicsWorld2D::LayersCollide(int layerA, int layerB) const {
+    return (mLayerMasks[layerA] >> layerB) & 1u;
+}
 
 bool PhysicsWorld2D::GetLayerCollision(int layerA, int layerB) const {
     if (!ValidLayer(layerA, "GetLayerCollision") || !ValidLayer(layerB, "GetLayerCollision")) return false;
@@ -238,8 +244,13 @@ Collider2D* PhysicsWorld2D::OverlapPoint(Vec2 worldPoint, uint32_t layerMask) co
 
 void PhysicsWorld2D::WakeAround(b2Body* body) {
     if (!mWorld || !body) return;
+    // What touched it where it was (Box2D keeps those contacts until the next step) ...
+    for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next)
+        if (ce->other->GetType() == b2_dynamicBody) ce->other->SetAwake(true);
+    // ... and what lies where it is now.
     PointQuery query;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) mWorld->QueryAABB(&query, f->GetAABB(0));
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        mWorld->QueryAABB(&query, ShapeBounds(f));
     for (b2Fixture* f : query.found)
         if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
 }
@@ -260,11 +271,23 @@ void PhysicsWorld2D::Step(float dt) {
     mContacts->Dispatch();
 }
 
-void PhysicsWorld2D::Register(Rigidbody2D* rb) { mBodies.push_back(rb); }
-void PhysicsWorld2D::Unregister(Rigidbody2D* rb) { std::erase(mBodies, rb); }
-void PhysicsWorld2D::Register(Collider2D* c) { mColliders.push_back(c); }
-void PhysicsWorld2D::Unregister(Collider2D* c) { std::erase(mColliders, c); }
-void PhysicsWorld2D::Register(TargetJoint2D* j) { mJoints.push_back(j); }
-void PhysicsWorld2D::Unregister(TargetJoint2D* j) { std::erase(mJoints, j); }
+void PhysicsWorld2D::Register(Rigidbody2D* rb) {
+    mBodies.push_back(rb);
+}
+void PhysicsWorld2D::Unregister(Rigidbody2D* rb) {
+    std::erase(mBodies, rb);
+}
+void PhysicsWorld2D::Register(Collider2D* c) {
+    mColliders.push_back(c);
+}
+void PhysicsWorld2D::Unregister(Collider2D* c) {
+    std::erase(mColliders, c);
+}
+void PhysicsWorld2D::Register(TargetJoint2D* j) {
+    mJoints.push_back(j);
+}
+void PhysicsWorld2D::Unregister(TargetJoint2D* j) {
+    std::erase(mJoints, j);
+}
 
 }  // namespace engine

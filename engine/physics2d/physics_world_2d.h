@@ -22,7 +22,9 @@ class TargetJoint2D;
 
 // Layer masks: bit n stands for GameObject layer n (0 to 31).
 inline constexpr uint32_t kAllLayers = 0xffffffffu;
-constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+constexpr uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
 
 // Put one on a game module's root object. Bodies, colliders and joints below it join it when they
 // are enabled (and the ones created before it join when it is enabled); it is stepped after each
@@ -35,7 +37,7 @@ constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u <<
 // squared, so a force F on a body of mass m accelerates it by F/m units/s^2 whatever the scale.
 // Box2D moves a body at most 2 metres per step: 2 * unitsPerMetre / fixedDeltaTime units/s.
 class PhysicsWorld2D : public Component {
-public:
+  public:
     PhysicsWorld2D();
     explicit PhysicsWorld2D(Vec2 gravity, float unitsPerMetre = 1);
     ~PhysicsWorld2D() override;
@@ -78,7 +80,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class Collider2D;
     friend class ContactTracker2D;
     friend class Rigidbody2D;

@@ -8,18 +8,18 @@
 namespace engine {
 
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     explicit PolygonCollider2D(std::vector<Vec2> points = {});
 
     const std::vector<Vec2>& points() const { return mPoints; }
     // An outline that crosses itself is logged and replaced by its convex hull.
     void SetPoints(std::vector<Vec2> points);
 
-protected:
+  protected:
     void BuildShapes(ShapeBuilder2D& builder) const override;
     const char* typeName() const override { return "PolygonCollider2D"; }
 
-private:
+  private:
     std::vector<Vec2> mPoints;
 };
 

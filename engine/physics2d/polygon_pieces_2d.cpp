@@ -8,10 +8,14 @@ namespace engine {
 
 namespace {
 
-float Cross(Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; }
+float Cross(Vec2 u, Vec2 v) {
+    return u.x * v.y - u.y * v.x;
+}
 
 // Turn at b going a -> b -> c: positive to the left.
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - b); }
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+    return Cross(b - a, c - b);
+}
 
 // Collinear within rounding: the turn is tiny compared with the edges.
 bool Straight(Vec2 a, Vec2 b, Vec2 c) {
@@ -99,7 +103,8 @@ std::vector<Vec2> CleanPolygon(const std::vector<Vec2>& polygon, float weld) {
 }
 
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
-    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     points.erase(std::unique(points.begin(), points.end()), points.end());
     if (points.size() < 3) return points;
     std::vector<Vec2> hull(points.size() * 2);

@@ -16,22 +16,31 @@ namespace {
 
 b2BodyType ToB2Type(BodyType2D t) {
     switch (t) {
-        case BodyType2D::Dynamic: return b2_dynamicBody;
-        case BodyType2D::Kinematic: return b2_kinematicBody;
-        case BodyType2D::Static: return b2_staticBody;
+        case BodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case BodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case BodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
 
-bool SameRotation(const Quat& a, const Quat& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+bool SameRotation(const Quat& a, const Quat& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
 
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(BodyType2D type) : mType(type) {}
 
-Rigidbody2D::~Rigidbody2D() { DestroyBody(); }
+Rigidbody2D::~Rigidbody2D() {
+    DestroyBody();
+}
 
-float Rigidbody2D::Scale() const { return mWorld ? mWorld->unitsPerMetre() : 1.0f; }
+float Rigidbody2D::Scale() const {
+    return mWorld ? mWorld->unitsPerMetre() : 1.0f;
+}
 
 void Rigidbody2D::OnEnable() {
     if (mBody)
@@ -45,15 +54,19 @@ void Rigidbody2D::OnDisable() {
     if (mBody) mBody->SetEnabled(false);
 }
 
-void Rigidbody2D::OnDestroy() { DestroyBody(); }
+void Rigidbody2D::OnDestroy() {
+    DestroyBody();
+}
 
 void Rigidbody2D::TryAttach() {
     if (mBody) return;
     PhysicsWorld2D* w = PhysicsWorld2D::Of(gameObject());
     if (!w || !w->isSimulating()) return;  // the world picks us up when it is enabled
     EnsureBody(w);
-    // Colliders below that were static, or belonged to a body further up, are ours now.
+    // Colliders below that were static, or belonged to a body further up, are ours now; a joint
+    // added to the object before us can start pulling.
     for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>()) c->Rehome();
+    for (TargetJoint2D* j : gameObject()->GetComponents<TargetJoint2D>()) j->TryAttach();
 }
 
 b2Body* Rigidbody2D::EnsureBody(PhysicsWorld2D* world) {
@@ -128,7 +141,9 @@ void Rigidbody2D::AddCollider(Collider2D* c) {
     if (std::find(mColliders.begin(), mColliders.end(), c) == mColliders.end()) mColliders.push_back(c);
 }
 
-void Rigidbody2D::RemoveCollider(Collider2D* c) { std::erase(mColliders, c); }
+void Rigidbody2D::RemoveCollider(Collider2D* c) {
+    std::erase(mColliders, c);
+}
 
 void Rigidbody2D::SetBodyType(BodyType2D type) {
     if (type == mType) return;
@@ -179,10 +194,13 @@ void Rigidbody2D::Teleport(Vec2 p, float radians) {
         mWorld->WakeAround(mBody);
     else
         mBody->SetAwake(true);
-    if (mType == BodyType2D::Dynamic && (mConstraints & (kFreezePositionX | kFreezePositionY))) RebuildAxisConstraint();
+    if (mType == BodyType2D::Dynamic && (mConstraints & (kFreezePositionX | kFreezePositionY)))
+        RebuildAxisConstraint();
 }
 
-Vec2 Rigidbody2D::velocity() const { return mBody ? FromB2(mBody->GetLinearVelocity(), Scale()) : mVelocity; }
+Vec2 Rigidbody2D::velocity() const {
+    return mBody ? FromB2(mBody->GetLinearVelocity(), Scale()) : mVelocity;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     if (!IsFinite(v)) {
@@ -334,7 +352,9 @@ void Rigidbody2D::ApplyBullet() {
     if (mBody) mBody->SetBullet(mBullet || mBulletHolds > 0);
 }
 
-bool Rigidbody2D::isAwake() const { return mBody && mBody->IsAwake(); }
+bool Rigidbody2D::isAwake() const {
+    return mBody && mBody->IsAwake();
+}
 void Rigidbody2D::WakeUp() {
     if (mBody) mBody->SetAwake(true);
 }

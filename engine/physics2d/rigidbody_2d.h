@@ -25,7 +25,7 @@ enum class ForceMode2D { Force, Impulse };
 // teleport); after each step a body that moved writes its position and z-rotation back to its
 // object (the object's world z is kept). Units are those of PhysicsWorld2D.
 class Rigidbody2D : public Component {
-public:
+  public:
     static constexpr uint32_t kFreezePositionX = 1;
     static constexpr uint32_t kFreezePositionY = 2;
     static constexpr uint32_t kFreezeRotation = 4;
@@ -112,7 +112,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class Collider2D;
     friend class ContactTracker2D;
     friend class PhysicsWorld2D;

@@ -58,7 +58,8 @@ TEST(Rigidbody2DTest, GravityInWorldUnitsWhateverTheScale) {
         {1, -10, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.unitsPerMetre << " gravity scale " << c.gravityScale);
+        SCOPED_TRACE(testing::Message()
+                     << "scale " << c.unitsPerMetre << " gravity scale " << c.gravityScale);
         PhysicsScene ps({0, c.gravity}, c.unitsPerMetre);
         GameObject* ball = ps.Ball("Ball", {0, 0}, 0.5f * c.unitsPerMetre);
         ball->GetComponent<Rigidbody2D>()->SetGravityScale(c.gravityScale);
@@ -166,14 +167,14 @@ TEST(Rigidbody2DTest, MovePositionReachesItsTargetInOneStep) {
     GameObject* finger = ps.Ball("Finger", {0, 0}, 0.2f, BodyType2D::Kinematic);
     finger->transform().SetPosition({0, 0, -3});
     auto* rb = finger->GetComponent<Rigidbody2D>();
-    rb->MovePosition({3.3f, -4.7f});
+    rb->MovePosition({0.33f, -0.47f});
     rb->MoveRotation(30);
     ps.Frames(1);
-    EXPECT_EQ(finger->transform().position(), Vec3(3.3f, -4.7f, -3));  // exact, z kept
+    EXPECT_EQ(finger->transform().position(), Vec3(0.33f, -0.47f, -3));  // exact, z kept
     EXPECT_NEAR(finger->transform().eulerZ(), 30, 1e-3f);
-    EXPECT_NEAR(rb->velocity().x, 3.3f / kStep, 1e-2f);  // it travelled, it did not jump
+    EXPECT_NEAR(rb->velocity().x, 0.33f / kStep, 1e-3f);  // it travelled, it did not jump
     ps.Frames(3);
-    EXPECT_EQ(finger->transform().position(), Vec3(3.3f, -4.7f, -3));
+    EXPECT_EQ(finger->transform().position(), Vec3(0.33f, -0.47f, -3));
     EXPECT_EQ(rb->velocity(), Vec2(0, 0));
 
     // Far beyond Box2D's per-step travel cap, still exact.
@@ -223,7 +224,7 @@ TEST(Rigidbody2DTest, PositionsTheGameSetsAreKeptBitForBit) {
     GameObject* block = ps.Object("Block", {1.04f, 342.7f});
     block->AddComponent<Rigidbody2D>(BodyType2D::Kinematic);
     block->AddComponent<BoxCollider2D>(Vec2{104, 208});
-    Vec3 set{-53.3f, 93.1f, 0};
+    Vec3 set{-253.75f, -252.64f, 0};  // values that come back from metres one float step off
     block->transform().SetPosition(set);
     ps.Frames(20);
     EXPECT_EQ(block->transform().position(), set);

@@ -25,8 +25,8 @@ bool AllFinite(const std::vector<Vec2>& pts) {
 
 }  // namespace
 
-ShapeBuilder2D::ShapeBuilder2D(const Collider2D& collider, const Transform& colliderTransform, Vec2 framePosition,
-                               float frameRadians, float unitsPerMetre)
+ShapeBuilder2D::ShapeBuilder2D(const Collider2D& collider, const Transform& colliderTransform,
+                               Vec2 framePosition, float frameRadians, float unitsPerMetre)
     : mCollider(collider),
       mTransform(colliderTransform),
       mFramePosition(framePosition),
@@ -66,6 +66,10 @@ void ShapeBuilder2D::AddPolygon(const std::vector<Vec2>& localPoints) {
         return;
     }
     pts = CleanPolygon(pts, kWeld);
+    if (pts.size() >= 3 && SelfIntersects(pts)) {
+        Error("the outline crosses itself; using its convex hull");
+        pts = ConvexHull(pts);
+    }
     if (pts.size() < 3 || std::fabs(SignedArea(pts)) < kMinArea) {
         Error(Str(localPoints.size(), " points enclose no area; no shape"));
         return;
@@ -74,18 +78,15 @@ void ShapeBuilder2D::AddPolygon(const std::vector<Vec2>& localPoints) {
     if (IsConvex(pts) && (int)pts.size() <= b2_maxPolygonVertices) {
         pieces.push_back(pts);
     } else if (!ConvexPieces(pts, b2_maxPolygonVertices, kMinArea, pieces)) {
-        Error("the outline crosses itself; using its convex hull");
-        std::vector<Vec2> hull = ConvexHull(pts);
-        pieces.clear();
-        if ((int)hull.size() <= b2_maxPolygonVertices)
-            pieces.push_back(hull);
-        else
-            ConvexPieces(hull, b2_maxPolygonVertices, kMinArea, pieces);
+        // Only rounding on a nearly degenerate outline gets here; the hull is a safe stand-in.
+        Error("the outline could not be split into convex pieces; using its convex hull");
+        ConvexPieces(ConvexHull(pts), b2_maxPolygonVertices, kMinArea, pieces);
     }
     for (const auto& piece : pieces) {
         // Box2D recomputes the hull; hand it one that is known to be sound.
         std::vector<Vec2> hull = ConvexHull(piece);
-        if (hull.size() < 3 || (int)hull.size() > b2_maxPolygonVertices || SignedArea(hull) < kMinArea) continue;
+        if (hull.size() < 3 || (int)hull.size() > b2_maxPolygonVertices || SignedArea(hull) < kMinArea)
+            continue;
         std::vector<b2Vec2> v;
         for (Vec2 p : hull) v.emplace_back(p.x, p.y);
         auto poly = std::make_unique<b2PolygonShape>();

@@ -1,11 +1,11 @@
 // Internal: turns a collider's local-space shape description into checked Box2D shapes.
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "engine/core/math.h"
 
@@ -19,7 +19,7 @@ class Transform;
 // area, polygons that cross themselves. A refused shape is logged with the collider's path and
 // left out; the collider keeps its settings, so a later fix rebuilds it.
 class ShapeBuilder2D {
-public:
+  public:
     ShapeBuilder2D(const Collider2D& collider, const Transform& colliderTransform, Vec2 framePosition,
                    float frameRadians, float unitsPerMetre);
 
@@ -32,7 +32,7 @@ public:
 
     std::vector<std::unique_ptr<b2Shape>>& shapes() { return mShapes; }
 
-private:
+  private:
     Vec2 Map(Vec2 local) const;
 
     const Collider2D& mCollider;

@@ -11,19 +11,30 @@
 
 namespace engine {
 
-TargetJoint2D::~TargetJoint2D() { Detach(); }
+TargetJoint2D::~TargetJoint2D() {
+    Detach();
+}
 
-float TargetJoint2D::Scale() const { return mWorld ? mWorld->unitsPerMetre() : 1.0f; }
+float TargetJoint2D::Scale() const {
+    return mWorld ? mWorld->unitsPerMetre() : 1.0f;
+}
 
-void TargetJoint2D::OnEnable() { TryAttach(); }
-void TargetJoint2D::OnDisable() { Detach(); }
-void TargetJoint2D::OnDestroy() { Detach(); }
+void TargetJoint2D::OnEnable() {
+    TryAttach();
+}
+void TargetJoint2D::OnDisable() {
+    Detach();
+}
+void TargetJoint2D::OnDestroy() {
+    Detach();
+}
 
 void TargetJoint2D::TryAttach() {
     if (mBody || !isActiveAndEnabled()) return;
     Rigidbody2D* rb = GetComponent<Rigidbody2D>();
     if (!rb) {
-        Log::Error(Str("TargetJoint2D on ", gameObject()->Path(), ": no Rigidbody2D on the object; it pulls nothing"));
+        Log::Error(Str("TargetJoint2D on ", gameObject()->Path(),
+                       ": no Rigidbody2D on the object; it pulls nothing"));
         return;
     }
     PhysicsWorld2D* w = PhysicsWorld2D::Of(gameObject());
@@ -69,7 +80,9 @@ void TargetJoint2D::Detach() {
     mWorld = nullptr;
 }
 
-void TargetJoint2D::OnBodyGone() { Detach(); }
+void TargetJoint2D::OnBodyGone() {
+    Detach();
+}
 
 void TargetJoint2D::ForgetWorld() {
     mJoint = nullptr;

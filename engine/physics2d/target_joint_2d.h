@@ -21,7 +21,7 @@ class Rigidbody2D;
 // so a fast drag does not tunnel through other bodies (Box2D still moves it at most 2 metres per
 // step). Removing the component, or the body, removes the joint.
 class TargetJoint2D : public Component {
-public:
+  public:
     TargetJoint2D() = default;
     ~TargetJoint2D() override;
 
@@ -46,7 +46,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld2D;
     friend class Rigidbody2D;
 

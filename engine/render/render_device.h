@@ -8,7 +8,12 @@ namespace engine {
 class RenderDevice {
 public:
     static SDL_Renderer* renderer() { return sRenderer; }
-    static void SetRenderer(SDL_Renderer* r) { sRenderer = r; }
+    static void SetRenderer(SDL_Renderer* r) {
+        sRenderer = r;
+        ++sGeneration;
+    }
+    // Changes whenever the renderer does: textures made for an earlier one are no longer valid.
+    static unsigned generation() { return sGeneration; }
     // Top-left of the game viewport in target pixels (letterbox bars around it).
     static int viewportX() { return sViewX; }
     static int viewportY() { return sViewY; }
@@ -22,6 +27,7 @@ public:
 private:
     static inline SDL_Renderer* sRenderer = nullptr;
     static inline int sViewX = 0, sViewY = 0;
+    static inline unsigned sGeneration = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,10 @@
 
 namespace engine {
 
+void TextureDeleter::operator()(SDL_Texture* t) const {
+    if (t && RenderDevice::renderer()) SDL_DestroyTexture(t);
+}
+
 SDL_Texture* RenderDevice::CreateTexture(SDL_Surface* s) {
     if (!sRenderer || !s) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -38,6 +42,12 @@ int Bucket(int px) {
 
 SDL_Texture* Sprite::TextureFor(int w, int h) {
     if (!mRaster) return nullptr;
+    if (mGeneration != RenderDevice::generation()) {
+        // Shared sprites outlive a renderer (tests, a resized headless surface): start afresh.
+        for (auto& [key, tex] : mTextures) tex.release();  // the old renderer freed them with itself
+        mTextures.clear();
+        mGeneration = RenderDevice::generation();
+    }
     // Keep the aspect of the art; bucket by the larger side.
     float aspect = mHeight > 0 ? mWidth / mHeight : 1.0f;
     int side = Bucket(std::max(w, h));

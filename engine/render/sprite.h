@@ -56,6 +56,7 @@ private:
     Border mBorder;
     Rasterizer mRaster;
     std::map<std::pair<int, int>, TexturePtr> mTextures;
+    unsigned mGeneration = 0;  // the renderer the textures belong to
 };
 
 // Registers the sprite loader: "Emoji/<emoji>" renders a colour emoji, paths under a registered

@@ -7,10 +7,10 @@
 
 namespace engine {
 
+// Frees a texture while its renderer lives; once the renderer is gone it has freed its textures
+// itself (a shared sprite may outlive it).
 struct TextureDeleter {
-    void operator()(SDL_Texture* t) const {
-        if (t) SDL_DestroyTexture(t);
-    }
+    void operator()(SDL_Texture* t) const;
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 

@@ -42,8 +42,10 @@ void Text::DrawUI(const UIDrawContext& ctx) {
     int px = (int)std::lround(fontSize * k);
     if (w <= 0 || h <= 0 || px <= 0) return;
     // Colour goes into the texture (rich text has several); group alpha is applied when drawing.
-    Key key{text, px, w, h, (int)alignment, (int)face, wrap, richText, bold, lineSpacing, Pack(color), Pack(shadowColor)};
+    Key key{text, px, w, h, (int)alignment, (int)face, wrap, richText, bold, lineSpacing, Pack(color), Pack(shadowColor),
+            RenderDevice::generation()};
     if (!mTexture || !(key == mKey)) {
+        if (key.renderer != mKey.renderer) (void)mTexture.release();  // freed with its renderer
         TextStyle st{px, alignment, wrap, lineSpacing, bold, face, richText};
         SurfacePtr surface(RenderTextSurface(text, st, color, w, h));
         if (surface && shadowColor.a > 0) {

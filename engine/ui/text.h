@@ -42,6 +42,7 @@ private:
         bool wrap, rich, bold;
         float spacing;
         uint32_t color, shadow;
+        unsigned renderer;  // a texture belongs to the renderer that made it
         bool operator==(const Key&) const = default;
     };
     Key mKey{};

@@ -44,7 +44,9 @@ void CommonGameResult::OnEnable() {
             if (label) label->text = lang->GetTransText(key);
 }
 
-void CommonGameResult::Start() { SetActive(mBonusPanel, false); }
+void CommonGameResult::Start() {
+    SetActive(mBonusPanel, false);
+}
 
 void CommonGameResult::Update() {
     if (mStar0 == mStar1) return;
@@ -98,11 +100,21 @@ void CommonGameResult::ShowStars(int count) {
     if (count >= 3) Invoke("ShowStar2", 0.8f);
 }
 
-void CommonGameResult::ShowStar0() { SetActive(Star0, true); }
-void CommonGameResult::ShowStar1() { SetActive(Star1, true); }
-void CommonGameResult::ShowStar2() { SetActive(Star2, true); }
-void CommonGameResult::InteractableBtns() { SetButtonsInteractable(true); }
-void CommonGameResult::ShowBonusPanel() { SetActive(mBonusPanel, true); }
+void CommonGameResult::ShowStar0() {
+    SetActive(Star0, true);
+}
+void CommonGameResult::ShowStar1() {
+    SetActive(Star1, true);
+}
+void CommonGameResult::ShowStar2() {
+    SetActive(Star2, true);
+}
+void CommonGameResult::InteractableBtns() {
+    SetButtonsInteractable(true);
+}
+void CommonGameResult::ShowBonusPanel() {
+    SetActive(mBonusPanel, true);
+}
 
 void CommonGameResult::ShowBonusLabel(int stars) {
     if (mBonusProgress) mBonusProgress->text = std::to_string(stars) + "/20";

@@ -19,7 +19,7 @@ class Text;
 namespace App {
 
 class CommonGameResult : public engine::Component {
-public:
+  public:
     using callback = std::function<void()>;
 
     // Scene references.
@@ -72,7 +72,7 @@ public:
     void InteractableBtns();
     void ShowBonusPanel();
 
-private:
+  private:
     void DrawProgress(int tenths);
     void SetButtonsInteractable(bool on);
 };

@@ -34,14 +34,6 @@ public:
     static void TriggerConfirmClose(engine::GameObject* dialog);
     static void ShowLevelSelector(engine::GameObject* selector, const std::string& key, int count);
     static void ActiveLevelTab(engine::GameObject* selector, int start);
-
-    // What the result screen was last given (its restart and next-level actions run from here).
-    struct ResultState {
-        std::array<int, 4> data{};
-        Callback restart, nextlevel;
-        std::string desc;
-    };
-    static ResultState& result();
 };
 
 }  // namespace App

@@ -2,6 +2,7 @@
 #include "games/modules.h"
 
 #include "engine/resources/resources.h"
+#include "games/challenge/guess_the_idiom/scene.h"
 
 namespace Games {
 
@@ -12,6 +13,7 @@ void RegisterModules() {
     };
     const Module modules[] = {
         // {"Games/Mini/SteelBall/Prefab/Game", MiniSteelBall::BuildScene},
+        {"Games/Challenge/GuessTheIdiom/Prefab/Game", GuessTheIdiom::BuildScene},
     };
     for (const Module& m : modules) engine::Resources::RegisterTemplate(m.path, m.build);
 }

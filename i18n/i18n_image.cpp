@@ -8,7 +8,8 @@ namespace Zorvi {
 
 void i18n_Image::Start() {
     if (!LanguageManager::instance) return;
-    LanguageManager::instance->AddListener(this, [this] { ResetImage(); }, true);
+    LanguageManager::instance->AddListener(
+        this, [this] { ResetImage(); }, true);
     mRegistered = true;
 }
 

@@ -10,13 +10,16 @@
 
 namespace Zorvi {
 
-engine::Text* i18n_Text::label() const { return GetComponent<engine::Text>(); }
+engine::Text* i18n_Text::label() const {
+    return GetComponent<engine::Text>();
+}
 
 void i18n_Text::Start() {
     if (engine::Text* t = label()) mFontSize = t->fontSize;
     // Without a manager the label keeps the text it was designed with, for good.
     if (!LanguageManager::instance) return;
-    LanguageManager::instance->AddListener(this, [this] { ResetText(); }, true);
+    LanguageManager::instance->AddListener(
+        this, [this] { ResetText(); }, true);
     mRegistered = true;
 }
 

@@ -18,7 +18,7 @@ using FocusRow = std::array<std::string, 5>;
 using FocusData = std::vector<FocusRow>;
 
 class Focus {
-public:
+  public:
     // Direction codes are the map's column numbers.
     enum Direction { Up = 1, Down = 2, Left = 3, Right = 4 };
 

@@ -25,7 +25,8 @@ struct CanvasBox {
 CanvasBox BoxOf(const RectTransform* rt, float scale) {
     Rect s = rt->ScreenRect();
     if (scale <= 0) scale = 1;
-    return {{(s.x + s.w / 2) / scale, ((float)Screen::height() - (s.y + s.h / 2)) / scale}, {s.w / scale, s.h / scale}};
+    return {{(s.x + s.w / 2) / scale, ((float)Screen::height() - (s.y + s.h / 2)) / scale},
+            {s.w / scale, s.h / scale}};
 }
 }  // namespace
 
@@ -48,7 +49,7 @@ void TVFocusManager::CreateFrame() {
     if (!canvas) return;
     // Last child of the canvas, so it is drawn over every screen.
     GameObject* frame = ui::Node(canvas, "TVFocus", ui::kCenter, {0, 0}, {100, 100});
-    Image* img = ui::AddSliced(frame, "Shell/focus_frame", 0.5f);
+    Image* img = ui::AddSliced(frame, "Shell/focus_frame", 0.6f);
     img->raycastTarget = false;  // the frame must never take a tap meant for the control
     mTVFocus = frame->GetComponent<RectTransform>();
 }
@@ -90,6 +91,13 @@ void TVFocusManager::AddFocusData(const FocusData& data, const std::string& base
 Focus* TVFocusManager::GetFocus() {
     if (mIndex < 0 || mIndex >= kSlots || !mFocusList[mIndex]) return nullptr;
     return &*mFocusList[mIndex];
+}
+
+std::vector<TVFocusManager::Entry> TVFocusManager::stack() const {
+    std::vector<Entry> out;
+    for (int i = 0; i <= mIndex && i < kSlots; ++i)
+        if (mFocusList[i]) out.push_back({mFocusList[i]->mData, mFocusList[i]->mBasePath});
+    return out;
 }
 
 void TVFocusManager::MoveTVFocus(int ori) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "tv/focus.h"
@@ -17,7 +18,7 @@ class RectTransform;
 namespace App {
 
 class TVFocusManager : public engine::Component {
-public:
+  public:
     static inline TVFocusManager* instance = nullptr;
 
     // The highlight frame; when the scene gives none, Start makes one on "/Canvas".
@@ -45,7 +46,14 @@ public:
     Focus* GetFocus();
     void MoveTVFocus(int ori);
 
-private:
+    // The maps in use, bottom slot first, as tests of the screens look at them.
+    struct Entry {
+        FocusData data;
+        std::string basePath;
+    };
+    std::vector<Entry> stack() const;
+
+  private:
     void AddFocusData(const FocusData& data, const std::string& basePath, bool replace);
     void CreateFrame();
     void GlideFrame(engine::RectTransform* target);

@@ -1,55 +1,89 @@
-// The confirmation dialog: a title, a message and a close button over a dimmed screen.
-#include "app/shared_screens.h"
+// The confirmation dialog's layout: a panel with a title ribbon, the message and an OK button,
+// over a dimmed screen; and the entry points the application manager opens and closes it by.
+#include "app/confirm.h"
 
 #include "app/app_manager.h"
+#include "app/shared_screens.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/ui_builder.h"
-#include "tv/tv_focus_manager.h"
+#include "i18n/i18n_text.h"
+#include "i18n/language_manager.h"
 
 namespace App {
 using namespace engine;
 using namespace engine::ui;
 
 namespace {
-const Color kBrown = Color::RGB(0x5b3a1e);
-SharedScreens::Callback gConfirmClose;
+const Color kInk = Color::RGB(0x5b3a1e);
 
-void SetLabel(GameObject* root, const std::string& path, const std::string& text) {
-    if (!root) return;
-    if (GameObject* o = root->FindChild(path))
-        if (auto* t = o->GetComponent<Text>()) t->text = text;
+// The panel's parts, top to bottom: the title ribbon, the message, the button. The message's
+// own rectangle is the panel less these, so it is exactly as tall as its text.
+constexpr float kPanelWidth = 580;
+constexpr int kTitleSize = 40;
+constexpr float kRibbonScale = 0.8f;  // the art's ribbon is 104 pixels: about 84 units
+constexpr float kAboveMessage = 112;
+constexpr float kBelowMessage = Confirm::kPanelPadding - kAboveMessage;
+constexpr float kButtonBottom = 20, kButtonHeight = 76;
+static_assert(kBelowMessage >= kButtonBottom + kButtonHeight + 12,
+              "the close button must fit under the message");
+
+FontFace RegionFace() {
+    return FontFaceForRegion(Zorvi::LanguageManager::instance ? Zorvi::LanguageManager::instance->GetRegion()
+                                                              : "US");
 }
 }  // namespace
 
 GameObject* SharedScreens::BuildConfirm(GameObject* canvas) {
     GameObject* c = Fill(canvas, "Confirm");
-    AddColor(c, Color::RGB(0x000000, 0.45f));  // dims and blocks what is behind
-    GameObject* panel = Node(c, "Panel", kCenter, {0, 20}, {560, 360});
-    AddSliced(panel, "Shell/panel");
-    Text* title = AddText(Node(panel, "Title", kTop, {0, -34}, {480, 70}), "", 44, kBrown);
+    AddColor(c, Color::RGB(0x2b1a0c, 0.55f));  // dims and blocks what is behind
+    auto* confirm = c->AddComponent<Confirm>();
+
+    GameObject* panel = Node(c, "Panel", kCenter, {0, 20}, {kPanelWidth, kAboveMessage + 60 + kBelowMessage});
+    AddSliced(panel, "Shell/dialog_panel", kRibbonScale);
+    Text* title =
+        AddText(Node(panel, "Title", kTop, {0, -6}, {kPanelWidth - 80, 72}), "", kTitleSize, {1, 1, 1, 1});
     title->bold = true;
-    AddText(Node(panel, "Desc", kCenter, {0, 10}, {480, 150}), "", 34, Color::RGB(0x7a5a3a));
-    GameObject* close = Node(panel, "Close", kBottom, {0, 36}, {220, 84});
+    title->wrap = false;
+    title->shadowColor = Color::RGB(0x9a4a08, 0.6f);
+    Text* desc = AddText(Fill(panel, "Desc", 48, kBelowMessage, 48, kAboveMessage), "", 34, kInk);
+    desc->lineSpacing = 1.1f;
+
+    GameObject* close = Node(panel, "Close", kBottom, {0, kButtonBottom}, {220, kButtonHeight});
     AddSliced(close, "Shell/button_yellow", 0.8f);
     AddButton(close, [] {
         if (AppManager::instance) AppManager::instance->HideConfirm();
     });
-    Label(close, "Label", "OK", 38, {1, 1, 1, 1})->bold = true;
+    Text* ok = Label(close, "Label", "OK", 36, {1, 1, 1, 1});
+    ok->bold = true;
+    ok->shadowColor = Color::RGB(0xb36a10, 0.7f);
+
+    confirm->mPanel = panel->GetComponent<RectTransform>();
+    confirm->mTitle = title;
+    confirm->mDesc = desc;
     return c;
 }
 
-void SharedScreens::SetConfirm(GameObject* dialog, const std::string& title, const std::string& desc, Callback close) {
-    SetLabel(dialog, "Panel/Title", title);
-    SetLabel(dialog, "Panel/Desc", desc);
-    gConfirmClose = std::move(close);  // replaces an earlier one, also by none
+void SharedScreens::SetConfirm(GameObject* dialog, const std::string& title, const std::string& desc,
+                               Callback close) {
+    auto* confirm = dialog ? dialog->GetComponent<Confirm>() : nullptr;
+    if (!confirm) return;
+    // The texts come in the current language: their Han characters take its regional form,
+    // before the message is measured.
+    confirm->mTitle->face = confirm->mDesc->face = RegionFace();
+    confirm->SetTitle(title);
+    Text* t = confirm->mTitle;
+    t->fontSize = kTitleSize;
+    t->fontSize =
+        Zorvi::i18n_Text::FitFontSize(t->preferredWidth(), t->rectTransform()->rect().w, kTitleSize);
+    confirm->SetDesc(desc);
+    confirm->SetCloseCallback(std::move(close));
+    confirm->Opened();
 }
 
-void SharedScreens::TriggerConfirmClose(GameObject*) {
-    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
-    auto cb = std::move(gConfirmClose);
-    gConfirmClose = nullptr;
-    if (cb) cb();
+void SharedScreens::TriggerConfirmClose(GameObject* dialog) {
+    if (auto* confirm = dialog ? dialog->GetComponent<Confirm>() : nullptr) confirm->TriggerCloseCB();
 }
 
 }  // namespace App

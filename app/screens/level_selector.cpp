@@ -1,18 +1,141 @@
-// The level selector: tabs of 100 levels and a button per level with its stars.
-#include "app/shared_screens.h"
+// The level selector: a panel with the row of level tabs on a strip at its top, a scrolling grid
+// of level buttons (five a row) below, and a close control.
+#include "app/level_selector.h"
 
 #include "app/app_manager.h"
+#include "app/common_level_selector.h"
+#include "app/games_data.h"
+#include "app/level_item.h"
+#include "app/shared_screens.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_builder.h"
-#include "tv/tv_focus_manager.h"
 
 namespace App {
 using namespace engine;
 using namespace engine::ui;
 
-GameObject* SharedScreens::BuildLevelSelector(GameObject* canvas) { return Fill(canvas, "CommonLevelSelector"); }
-void SharedScreens::ShowLevelSelector(GameObject*, const std::string&, int) {}
-void SharedScreens::ActiveLevelTab(GameObject*, int) {}
+namespace {
+constexpr float kTabMargin = 20;  // on each side of the row of tabs, inside its strip
+
+// A tab: its range label on the object itself (the label's colour marks the active tab) and an
+// underline below the text.
+GameObject* BuildTab(GameObject* row) {
+    GameObject* tab = Node(row, "Tab", kCenter, {0, 0}, {100, LevelSelector::kHeight});
+    Text* label = AddText(tab, "", 38, {1, 1, 1, 1});
+    label->bold = true;
+    label->wrap = false;
+    label->raycastTarget = true;  // the label is what the player taps
+    label->shadowColor = Color::RGB(0x5b3a1e, 0.5f);
+    auto* sel = tab->AddComponent<LevelSelector>();
+    GameObject* line = Node(tab, "Underline", kBottom, {0, 10}, {0, 6});
+    line->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 0});
+    AddSliced(line, "Shell/round_white", 0.1f, Color{1, 235 / 255.0f, 4 / 255.0f, 1})->raycastTarget = false;
+    line->SetActive(false);
+    sel->mUnderline = line;
+    AddButton(tab, [sel] { sel->onClickSelect(); })->pressedScale = 0.97f;
+    return tab;
+}
+
+// A level button: icon, number, and three stars along its lower edge.
+GameObject* BuildLevelItem(GameObject* grid) {
+    GameObject* item = Node(grid, "Item", kCenter, {0, 0}, {124, 124});
+    auto* li = item->AddComponent<LevelItem>();
+    GameObject* icon = Node(item, "Icon", kCenter, {0, 0}, li->mRectGray);
+    li->mIcon = AddImage(icon, li->mIconGray);
+    Text* num = AddText(Node(item, "Num", kCenter, {0, 10}, {120, 64}), "", 46, li->mColorGray);
+    num->bold = true;
+    num->shadowColor = Color::RGB(0x5b3a1e, 0.35f);
+    li->mLevelNum = num;
+    Image** stars[] = {&li->mStar0, &li->mStar1, &li->mStar2};
+    for (int k = 0; k < 3; ++k) {
+        GameObject* s = Node(item, "Star" + std::to_string(k), kCenter,
+                             {(k - 1) * 34.0f, k == 1 ? -34.0f : -40.0f}, {36, 36});
+        *stars[k] = AddImage(s, li->mStarGray);
+        (*stars[k])->raycastTarget = false;
+    }
+    AddButton(item, [li] { li->onCliclSelect(); });
+    return item;
+}
+
+ScrollRect* ScrollOf(GameObject* selector) {
+    GameObject* s = selector ? selector->FindChild("Panel/Scroll") : nullptr;
+    return s ? s->GetComponent<ScrollRect>() : nullptr;
+}
+
+// Many tabs shrink together so the row stays on the strip.
+void FitTabRow(CommonLevelSelector* c) {
+    if (!c || !c->mTabContainer) return;
+    RectTransform* strip = c->mTabContainer->parentRect();
+    float room = strip ? strip->width() - 2 * kTabMargin : 0;
+    float w = c->mTabContainer->width();
+    float k = room > 0 && w > room ? room / w : 1;
+    c->mTabContainer->transform().SetLocalScale({k, k, 1});
+}
+}  // namespace
+
+GameObject* SharedScreens::BuildLevelSelector(GameObject* canvas) {
+    bool landscape = Zorvi::GamesData::isLandscape();
+    GameObject* screen = Fill(canvas, "CommonLevelSelector");
+    screen->SetActive(false);
+    AddColor(screen, Color::RGB(0x000000, 0.45f));  // dims and blocks what is behind
+
+    Vec2 panelSize = landscape ? Vec2{820, 700} : Vec2{720, 1160};
+    GameObject* panel = Node(screen, "Panel", kCenter, {0, landscape ? -12.0f : -30.0f}, panelSize);
+    AddSliced(panel, "Shell/panel");
+
+    GameObject* strip = Node(panel, "TabBar", kTop, {0, -30}, {panelSize.x - 80, 88});
+    AddSliced(strip, "Shell/selector_tab", 1);
+    GameObject* tabs = Node(strip, "Tabs", kCenter, {0, 0}, {0, 80});
+    auto* h = tabs->AddComponent<HorizontalLayoutGroup>();
+    h->spacing = CommonLevelSelector::kTabSpacing;
+    h->childAlignment = {0.5f, 0.5f};
+
+    // The grid scrolls inside the panel below the strip.
+    float viewH = panelSize.y - 160;
+    GameObject* view = Node(panel, "Scroll", kTop, {0, -134}, {690, viewH});
+    view->AddComponent<RectMask>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* levels = Node(view, "Levels", kTop, kTop, {0, 0}, {680, 124});
+    auto* grid = levels->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {124, 124};
+    grid->spacing = {CommonLevelSelector::kRowSpacing, CommonLevelSelector::kRowSpacing};
+    grid->constraintCount = 5;
+    grid->childAlignment = {0.5f, 1};
+    scroll->content = levels->GetComponent<RectTransform>();
+    scroll->viewport = view->GetComponent<RectTransform>();
+
+    GameObject* close = Node(panel, "Close", kTopRight, {18, 18}, {92, 92});
+    AddImage(close, "Shell/selector_close");
+    AddButton(close, [] {
+        if (AppManager::instance) AppManager::instance->HideCommonLevelSelector();
+    });
+
+    auto* c = screen->AddComponent<CommonLevelSelector>();
+    c->mLevelSelectorPrefab = BuildTab;
+    c->mLevelItemPrefab = BuildLevelItem;
+    c->mTabContainer = tabs->GetComponent<RectTransform>();
+    c->mLevelContainer = levels->GetComponent<RectTransform>();
+    return screen;
+}
+
+void SharedScreens::ShowLevelSelector(GameObject* selector, const std::string& key, int count) {
+    auto* c = selector ? selector->GetComponent<CommonLevelSelector>() : nullptr;
+    if (!c) return;
+    c->SetGameKey(key);
+    c->ShowTabs(count);
+    FitTabRow(c);
+    if (ScrollRect* s = ScrollOf(selector)) s->SetVerticalNormalizedPosition(1);
+}
+
+void SharedScreens::ActiveLevelTab(GameObject* selector, int start) {
+    auto* c = selector ? selector->GetComponent<CommonLevelSelector>() : nullptr;
+    if (!c) return;
+    c->ActiveNewTab(start);
+    if (ScrollRect* s = ScrollOf(selector)) s->SetVerticalNormalizedPosition(1);
+}
 
 }  // namespace App

@@ -72,3 +72,6 @@ private:
 };
 
 }  // namespace engine
+
+// Component::GetComponent is defined with GameObject; a file that sees one sees both.
+#include "engine/core/game_object.h"

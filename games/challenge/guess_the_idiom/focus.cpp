@@ -6,7 +6,9 @@ namespace {
 
 const std::string kSetting = "/Canvas/RTBtnGroup/Setting";
 
-std::string CharButton(int k) { return "IdiomPanel/CharBox/" + std::to_string(k); }
+std::string CharButton(int k) {
+    return "IdiomPanel/CharBox/" + std::to_string(k);
+}
 
 App::FocusData BuildGameMap() {
     App::FocusData map;
@@ -22,7 +24,8 @@ App::FocusData BuildGameMap() {
         map.push_back({CharButton(k), up, down, left, right});
     }
     const App::FocusData tail = {
-        {"IdiomPanel/ResultBox/Idiom_03", "", "BtnGroup/Quit", "IdiomPanel/ResultBox/Idiom_02", CharButton(3)},
+        {"IdiomPanel/ResultBox/Idiom_03", "", "BtnGroup/Quit", "IdiomPanel/ResultBox/Idiom_02",
+         CharButton(3)},
         {"IdiomPanel/ResultBox/Idiom_02", "", "BtnGroup/Quit", "IdiomPanel/ResultBox/Idiom_01",
          "IdiomPanel/ResultBox/Idiom_03"},
         {"IdiomPanel/ResultBox/Idiom_01", "", "BtnGroup/Quit", "IdiomPanel/ResultBox/Idiom",

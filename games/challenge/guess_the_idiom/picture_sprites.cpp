@@ -22,12 +22,14 @@ std::shared_ptr<engine::Sprite> MakePicture(const std::string& path) {
         engine::Log::Error("GuessTheIdiom: no picture " + id);
         return nullptr;
     }
-    return std::make_shared<engine::Sprite>(path, kDesignSize, kDesignSize, [id](int w, int h) -> SDL_Surface* {
-        // Fonts are looked up at draw time: the library may have been reopened since the
-        // sprite was made (tests boot the app more than once).
-        PictureFonts fonts{engine::FontLibrary::Emoji(), engine::FontLibrary::Get(engine::FontFace::SC, 128, true)};
-        return RenderIdiomPicture(id, std::max({w, h, 1}), fonts);
-    });
+    return std::make_shared<engine::Sprite>(
+        path, kDesignSize, kDesignSize, [id](int w, int h) -> SDL_Surface* {
+            // Fonts are looked up at draw time: the library may have been reopened since the
+            // sprite was made (tests boot the app more than once).
+            PictureFonts fonts{engine::FontLibrary::Emoji(),
+                               engine::FontLibrary::Get(engine::FontFace::SC, 128, true)};
+            return RenderIdiomPicture(id, std::max({w, h, 1}), fonts);
+        });
 }
 
 }  // namespace

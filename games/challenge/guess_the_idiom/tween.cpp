@@ -13,7 +13,8 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vec2;
 
-Tween* Tween::Run(GameObject* o, Pose from, Pose to, float duration, engine::Ease ease, std::function<void()> done) {
+Tween* Tween::Run(GameObject* o, Pose from, Pose to, float duration, engine::Ease ease,
+                  std::function<void()> done) {
     if (!o) return nullptr;
     if (auto* old = o->GetComponent<Tween>()) {
         old->mDone = nullptr;  // replaced: its ending no longer applies
@@ -88,7 +89,9 @@ void Shake::Update() {
     if (auto* rt = GetComponent<RectTransform>()) rt->SetAnchoredPosition(mRest + Vec2{dx, 0});
 }
 
-void Shake::OnDisable() { Restore(); }
+void Shake::OnDisable() {
+    Restore();
+}
 
 void Shake::Restore() {
     if (!mActive) return;

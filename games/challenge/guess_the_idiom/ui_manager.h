@@ -1,6 +1,7 @@
 // The idiom game's screen component: the main menu and the play screen, driving the rules object.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class UIManager : public engine::Component {
     engine::Text* LevelNum = nullptr;
     engine::Image* IdiomImage = nullptr;
     engine::Text* DiffInfo = nullptr;
+    // The badge behind the difficulty label, tinted green, orange or red by difficulty.
+    engine::Image* DiffBadge = nullptr;
     // The four answer slots in answer order; each label's parent is its tap target.
     std::vector<engine::Text*> IdiomResults;
     // Where a tapped character flies on its way to the slot (drawn above the whole screen).
@@ -54,7 +57,8 @@ class UIManager : public engine::Component {
     void ClearResult();
     void FillIdiomImage();
     void FillIdioms();
-    void OnClickChr(engine::Text* txt);
+    // True when the character went into a slot (false with four filled slots).
+    bool OnClickChr(engine::Text* txt);
     void CheckPass();
     void OnNextLevel();
     // After the last level there is nothing to advance to: a closing message, then the menu.
@@ -62,6 +66,14 @@ class UIManager : public engine::Component {
     void ShowGameRoot();
     // The tapped character travels from its button to the slot it fills.
     void FlyToSlot(engine::Text* from, engine::Text* slot);
+    // A callback that does nothing once this screen is gone: the shell keeps the callbacks it is
+    // given (the level selector's, the result screen's) beyond the game's lifetime.
+    template <typename F>
+    auto Guarded(F f);
+
+    // Set by a pass until the slots are emptied, so the same answer is not rewarded twice.
+    bool mPassed = false;
+    std::shared_ptr<UIManager*> mSelf = std::make_shared<UIManager*>(this);
 };
 
 }  // namespace GuessTheIdiom

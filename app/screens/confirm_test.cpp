@@ -1,0 +1,118 @@
+// The confirmation dialog in the running shell: panel growing with the message, one-time close.
+#include "app/confirm.h"
+
+#include <gtest/gtest.h>
+
+#include "app/app_manager.h"
+#include "app/games_data.h"
+#include "app/save_manager.h"
+#include "app/shell.h"
+#include "engine/core/game_object.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "i18n/language_manager.h"
+#include "tv/tv_focus_manager.h"
+
+using namespace engine;
+using engine::testing::Harness;
+using engine::testing::HarnessOptions;
+
+namespace {
+
+class ConfirmTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Boot("PhonePortrait"); }
+    void Boot(const std::string& device) {
+        if (app) {
+            app.reset();
+            App::ShutdownShell();
+        }
+        Zorvi::GamesData::ResetForTests();
+        App::CommandLine cl;
+        cl.entryType = "*";
+        cl.device = device;
+        App::ApplyBuildOverrides(cl);
+        HarnessOptions opt;
+        opt.size = App::DesignSize();
+        app = std::make_unique<Harness>([](AppRunner& r) { App::BuildShell(r); }, opt);
+        app->StepSeconds(1.2f);
+        am = App::AppManager::instance;
+        confirm = am->mConfirm->GetComponent<App::Confirm>();
+    }
+    void TearDown() override {
+        app.reset();
+        App::ShutdownShell();
+        Zorvi::GamesData::ResetForTests();
+    }
+    float PanelHeight() {
+        return app->Find("/Canvas/Confirm/Panel")->GetComponent<RectTransform>()->rect().h;
+    }
+    size_t FocusDepth() { return App::TVFocusManager::instance->stack().size(); }
+
+    std::unique_ptr<Harness> app;
+    App::AppManager* am = nullptr;
+    App::Confirm* confirm = nullptr;
+};
+
+TEST_F(ConfirmTest, PanelIsTheMessagePlus222) {
+    am->ShowConfirm("Hint", "One line", nullptr);
+    float one = PanelHeight();
+    EXPECT_FLOAT_EQ(one, confirm->mDesc->preferredHeight() + 222);
+    am->HideConfirm();
+
+    am->ShowConfirm("Hint", "A first line\nand a second one", nullptr);
+    float two = PanelHeight();
+    EXPECT_FLOAT_EQ(two, confirm->mDesc->preferredHeight() + 222);
+    EXPECT_GT(two, one);
+    // The message's own box is as tall as its text, between the title and the button.
+    EXPECT_FLOAT_EQ(confirm->mDesc->rectTransform()->rect().h, confirm->mDesc->preferredHeight());
+    // A long message wraps to the panel's width instead of running off it.
+    am->ShowConfirm("Hint", std::string(40, 'w') + " " + std::string(40, 'w'), nullptr);
+    EXPECT_GT(PanelHeight(), two);
+    EXPECT_FLOAT_EQ(app->Find("/Canvas/Confirm/Panel")->GetComponent<RectTransform>()->rect().w, 580);
+}
+
+TEST_F(ConfirmTest, CloseCallbackRunsAtMostOncePerOpening) {
+    Boot("TV");  // where focus maps are kept
+    size_t depth = FocusDepth();
+    int runs = 0;
+    am->ShowConfirm("T", "D", [&] { ++runs; });
+    app->StepSeconds(0.2f);  // a pushed map takes effect after a short wait
+    EXPECT_EQ(FocusDepth(), depth + 1);
+    ASSERT_TRUE(app->Click("/Canvas/Confirm/Panel/Close")) << app->lastError;
+    am->HideConfirm();  // a second close of the same opening
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(FocusDepth(), depth);  // and it did not pop another screen's map
+
+    // An opening without a callback runs none, though the one before had one.
+    am->ShowConfirm("T", "D", [&] { runs += 10; });
+    am->ShowConfirm("T", "D", nullptr);
+    am->HideConfirm();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ConfirmTest, CallbackMayOpenTheDialogAgain) {
+    std::vector<std::string> seen;
+    am->ShowConfirm("First", "D", [&] {
+        seen.push_back("first");
+        am->ShowConfirm("Second", "D", [&] { seen.push_back("second"); });
+    });
+    am->HideConfirm();
+    EXPECT_TRUE(app->Find("/Canvas/Confirm")->activeSelf());
+    EXPECT_EQ(app->Label("/Canvas/Confirm/Panel/Title"), "Second");
+    am->HideConfirm();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(app->Find("/Canvas/Confirm")->activeSelf());
+}
+
+TEST_F(ConfirmTest, GoldShortageSpeaksTheRegionsLanguage) {
+    Zorvi::LanguageManager::instance->SetRegion("JP");
+    ASSERT_FALSE(am->ChangeGold(-(App::SaveManager::instance->GetGold() + 50)));
+    EXPECT_EQ(app->Label("/Canvas/Confirm/Panel/Title"), "金が足りない");
+    EXPECT_EQ(confirm->mTitle->face, FontFace::JP);  // 金 in its Japanese form
+    EXPECT_EQ(confirm->mDesc->face, FontFace::JP);
+}
+
+}  // namespace

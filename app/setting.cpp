@@ -1,0 +1,98 @@
+// Settings screen behaviour: switches bound to the store and the music, links, language, flag.
+#include "app/setting.h"
+
+#include "app/audio_manager.h"
+#include "app/games_data.h"
+#include "app/save_manager.h"
+#include "app/switch_btn.h"
+#include "app/tv_privacy_hook.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "i18n/language_manager.h"
+
+namespace App {
+using Zorvi::GamesData;
+using Zorvi::LanguageManager;
+
+void Setting::Start() {
+    if (GamesData::isTV() || !GamesData::ShowUserAgreementLink())
+        if (mUserAgreement) mUserAgreement->SetActive(false);
+    // Shown before the audio manager exists: the switches stay unbound for this run.
+    if (!AudioManager::instance || !SaveManager::instance) return;
+    if (mMusicSwitch) {
+        mMusicSwitch->mOn = SaveManager::instance->GetMusic();
+        mMusicSwitch->ResetBall();
+        mMusicSwitch->SetCallback([this](bool on) { OnChangeMusic(on); });
+    }
+    if (mSoundSwitch) {
+        mSoundSwitch->mOn = SaveManager::instance->GetSound();
+        mSoundSwitch->ResetBall();
+        mSoundSwitch->SetCallback([this](bool on) { OnChangeSound(on); });
+    }
+    if (LanguageManager::instance) {
+        LanguageManager::instance->AddListener(
+            this, [this] { OnLanguageChange(); }, true);
+        mListening = true;
+    }
+    if (mVersion) mVersion->text = VersionLine();
+}
+
+void Setting::OnDestroy() {
+    if (mListening && LanguageManager::instance) LanguageManager::instance->RemoveListener(this);
+    mListening = false;
+}
+
+void Setting::OnDisable() {
+    if (mLanguageSelect) mLanguageSelect->SetActive(false);
+}
+
+void Setting::OnChangeMusic(bool on) {
+    if (SaveManager::instance) SaveManager::instance->SetMusic(on);
+    // At once, inside a game too: the player hears the switch work.
+    if (AudioManager::instance) AudioManager::instance->PlayOrStopMusic();
+}
+
+void Setting::OnChangeSound(bool on) {
+    if (SaveManager::instance) SaveManager::instance->SetSound(on);
+}
+
+std::string Setting::PrivacyPolicyPath(bool gameType, const std::string& region) {
+    if (!gameType) return "/policy/privacy_app.html";
+    return region == "CN" ? "/policy/privacy_zhs.html" : "/policy/privacy_en.html";
+}
+
+std::string Setting::UserAgreementPath(bool gameType) {
+    return gameType ? "/policy/agreement_zhs.html" : "/policy/agreement_app.html";
+}
+
+std::string Setting::VersionLine() {
+    return "v" + engine::System::VersionName() + "@" + GamesData::GameVersion();
+}
+
+void Setting::OpenPrivacyPolicy() {
+    // A TV box has no browser to send the player to.
+    if (GamesData::isTV()) {
+        ShowTVPrivacy();
+        return;
+    }
+    std::string region = LanguageManager::instance ? LanguageManager::instance->GetRegion() : "US";
+    engine::System::OpenURL(GamesData::PolicySite() + PrivacyPolicyPath(GamesData::isGameType(), region));
+}
+
+void Setting::OpenUserAgreement() {
+    engine::System::OpenURL(GamesData::PolicySite() + UserAgreementPath(GamesData::isGameType()));
+}
+
+void Setting::OpenLanguageSelect() {
+    if (GamesData::LockLanguage() || !mLanguageSelect) return;
+    mLanguageSelect->SetActive(true);
+}
+
+void Setting::OnLanguageChange() {
+    if (mRegion && LanguageManager::instance)
+        mRegion->SetSprite(LanguageManager::instance->GetRegionSprite());
+}
+
+}  // namespace App

@@ -1,0 +1,52 @@
+// The settings screen: music and sound switches, policy links, language, region flag, version.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace App {
+
+class SwitchBtn;
+
+class Setting : public engine::Component {
+  public:
+    SwitchBtn* mMusicSwitch = nullptr;
+    SwitchBtn* mSoundSwitch = nullptr;
+    engine::GameObject* mUserAgreement = nullptr;
+    // The TV builds' privacy screen is not a reference here: it is opened through
+    // ShowTVPrivacy (app/tv_privacy_hook.h), which knows where that screen lives.
+    engine::GameObject* mLanguageSelect = nullptr;
+    engine::Image* mRegion = nullptr;
+    engine::Text* mVersion = nullptr;
+
+    // Runs the first time the screen is shown; it is hidden at app start.
+    void Start() override;
+    void OnDestroy() override;
+    // Hiding the screen also closes the language screen over it, so it does not greet the next opening.
+    void OnDisable() override;
+
+    void OnChangeMusic(bool on);
+    void OnChangeSound(bool on);
+    void OpenPrivacyPolicy();
+    void OpenUserAgreement();
+    void OpenLanguageSelect();
+    void OnLanguageChange();
+
+    // Page paths on the policy site. `gameType` is a "Game" build (not an "APP" one).
+    static std::string PrivacyPolicyPath(bool gameType, const std::string& region);
+    static std::string UserAgreementPath(bool gameType);
+    // "v" + the platform's version name + "@" + the build's game version.
+    static std::string VersionLine();
+
+  private:
+    bool mListening = false;
+};
+
+}  // namespace App

@@ -1,0 +1,61 @@
+// Puzzle progress on the shell's save store.
+#include "level_manager.h"
+
+#include <algorithm>
+
+#include "app/app_manager.h"
+#include "app/save_manager.h"
+#include "engine/core/log.h"
+#include "level_data.h"
+#include "level_decoder.h"
+#include "level_format.h"
+#include "level_pass.h"
+
+namespace ChallengeUnblockPuzzleEscape {
+
+LevelManager::LevelManager() {
+    if (App::SaveManager::instance) mLevelNum = mLevelMax = App::SaveManager::instance->GetGameLevelNum(mKey);
+}
+
+int LevelManager::GetLevelCount() const { return kLevelCount; }
+
+int LevelManager::CurrentIndex() const {
+    // A stored number outside the table (a hand-edited file) plays the nearest real level.
+    int index = std::clamp(mLevelNum, 1, kLevelCount) - 1;
+    if (index != mLevelNum - 1) engine::Log::Error(engine::Str("LevelManager: no level ", mLevelNum, "; playing ", index + 1));
+    return index;
+}
+
+BlockData LevelManager::GetLevelData() const { return DecodeLevel(LevelData::data[CurrentIndex()]); }
+
+std::vector<int> LevelManager::GetLevelHelp(const BlockData& blockData) {
+    return mHelp.GetLevelHelp(LevelData::data[CurrentIndex()], blockData);
+}
+
+int LevelManager::Convert36ToInt(char chr) { return ChallengeUnblockPuzzleEscape::Convert36ToInt(chr); }
+
+bool LevelManager::CheckIsBlockBee(const Block& block, const Block& bee) {
+    return ChallengeUnblockPuzzleEscape::CheckIsBlockBee(block, bee);
+}
+
+std::array<int, 4> LevelManager::BonusStar() {
+    if (!App::SaveManager::instance) return {3, 0, 0, 0};
+    return App::SaveManager::instance->SetGameLevelStarBonus(mKey, mLevelNum, 3);
+}
+
+void LevelManager::NextLevel() {
+    if (IsLastLevel()) return;
+    int next = mLevelNum + 1;
+    if (next > mLevelMax) {
+        if (!App::SaveManager::instance) return;
+        mLevelMax = mLevelNum = App::SaveManager::instance->SetGameNextLevel(mKey);
+    } else {
+        mLevelNum = next;
+    }
+}
+
+void LevelManager::SelectLevel(std::function<void(int)> cb) {
+    if (App::AppManager::instance) App::AppManager::instance->ShowCommonLevelSelector(mKey, kLevelCount, std::move(cb));
+}
+
+}  // namespace ChallengeUnblockPuzzleEscape

@@ -1,0 +1,34 @@
+// The language screen: one button per region that has its own texts, and a close control.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Zorvi {
+
+class Language : public engine::Component {
+  public:
+    // Makes `region` current (every label and picture follows before this returns), then closes.
+    void OnSelectRegion(const std::string& region);
+    void OnClose();
+
+    void OnEnable() override;
+
+    // The regions offered, in button order: the ones with texts of their own, UK included.
+    static const std::vector<std::string>& RegionCodes();
+    // Builds the screen (hidden) under `parent`, which it fills: dimmed backdrop, a panel of
+    // flag buttons named by region code under "Panel", and "Panel/Close".
+    static Language* Build(engine::GameObject* parent, bool landscape);
+
+  private:
+    // Marks the current region's button.
+    void ShowCurrent();
+};
+
+}  // namespace Zorvi

@@ -144,6 +144,8 @@ void GamesData::ApplyOverrides(const Overrides& overrides) {
     if (overrides.device) gConfig.entryDevice = *overrides.device;
 }
 
+void GamesData::SetShowPrivacyForTests(bool on) { gConfig.showPrivacy = on; }
+
 void GamesData::ResetForTests() {
     gConfig = Config{};
     gRead = false;

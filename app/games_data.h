@@ -62,6 +62,8 @@ class GamesData {
 
     // Tests only: back to the compiled-in values, unread and not overridden.
     static void ResetForTests();
+    // Tests only: a build that may show the TV consent screen (the shipped one never does).
+    static void SetShowPrivacyForTests(bool on);
 };
 
 }  // namespace Zorvi

@@ -7,6 +7,7 @@
 #include "app/native_handler.h"
 #include "app/save_manager.h"
 #include "app/shell.h"
+#include "app/shell_test_support.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/resources/resources.h"
@@ -16,7 +17,6 @@
 
 using namespace engine;
 using engine::testing::Harness;
-using engine::testing::HarnessOptions;
 
 namespace {
 
@@ -28,31 +28,16 @@ struct RecordingHost : App::Host {
     }
 };
 
-// Boots the shell with a build configuration, as `zorvi --entry ... --device ...` would.
-std::unique_ptr<Harness> Boot(std::optional<std::string> entry, std::optional<std::string> device = std::nullopt) {
-    Zorvi::GamesData::ResetForTests();
-    App::CommandLine cl;
-    if (entry) {
-        std::string e = *entry;
-        auto slash = e.find('/');
-        cl.entryType = slash == std::string::npos ? e : e.substr(0, slash);
-        cl.entryName = slash == std::string::npos ? "" : e.substr(slash + 1);
-    }
-    cl.device = device;
-    App::ApplyBuildOverrides(cl);
-    HarnessOptions opt;
-    opt.size = App::DesignSize();
-    return std::make_unique<Harness>([](AppRunner& r) { App::BuildShell(r); }, opt);
+std::unique_ptr<Harness> Boot(std::string entry, std::optional<std::string> device = std::nullopt) {
+    return App::testing::BootShell({.entry = entry, .device = device});
 }
 
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override { App::NativeHandler::SetHost(&host); }
     void TearDown() override {
-        app.reset();
-        App::ShutdownShell();
+        App::testing::StopShell(app);
         App::NativeHandler::SetHost(nullptr);
-        Zorvi::GamesData::ResetForTests();
     }
     RecordingHost host;
     std::unique_ptr<Harness> app;
@@ -90,8 +75,7 @@ TEST_F(ShellTest, LandscapeAndTvBuildsUseTheWideLauncherAndReference) {
         EXPECT_FALSE(app->Find("/Canvas/Launcher_V")->activeSelf()) << device;
         EXPECT_FLOAT_EQ(app->Find("/Canvas/Launcher_H/ProgressTrack/ProgressBar")->GetComponent<RectTransform>()->rect().w,
                         45);
-        app.reset();
-        App::ShutdownShell();
+        App::testing::StopShell(app);
     }
     app = Boot(std::string("*"), std::string("PhonePortrait"));
     app->Step();

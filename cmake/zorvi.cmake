@@ -6,6 +6,8 @@ function(zorvi_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  # Tests name only the options they set: {.device = "TV"}.
+  target_compile_options(${name} PRIVATE -Wno-missing-field-initializers)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)

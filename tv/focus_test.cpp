@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
-#include "tv/shell_boot_test_support.h"
+#include "app/shell_test_support.h"
 #include "tv/tv_focus_manager.h"
 
 using namespace engine;

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "i18n/language_manager.h"
 #include "i18n/privacy_text.h"
-#include "tv/shell_boot_test_support.h"
+#include "app/shell_test_support.h"
 #include "tv/tv_focus_manager.h"
 #include "tv/tv_privacy.h"
 

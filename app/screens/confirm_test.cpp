@@ -7,6 +7,7 @@
 #include "app/games_data.h"
 #include "app/save_manager.h"
 #include "app/shell.h"
+#include "app/shell_test_support.h"
 #include "engine/core/game_object.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/font_library.h"
@@ -17,7 +18,6 @@
 
 using namespace engine;
 using engine::testing::Harness;
-using engine::testing::HarnessOptions;
 
 namespace {
 
@@ -25,27 +25,13 @@ class ConfirmTest : public ::testing::Test {
   protected:
     void SetUp() override { Boot("PhonePortrait"); }
     void Boot(const std::string& device) {
-        if (app) {
-            app.reset();
-            App::ShutdownShell();
-        }
-        Zorvi::GamesData::ResetForTests();
-        App::CommandLine cl;
-        cl.entryType = "*";
-        cl.device = device;
-        App::ApplyBuildOverrides(cl);
-        HarnessOptions opt;
-        opt.size = App::DesignSize();
-        app = std::make_unique<Harness>([](AppRunner& r) { App::BuildShell(r); }, opt);
+        if (app) App::testing::StopShell(app);
+        app = App::testing::BootShell({.device = device});
         app->StepSeconds(1.2f);
         am = App::AppManager::instance;
         confirm = am->mConfirm->GetComponent<App::Confirm>();
     }
-    void TearDown() override {
-        app.reset();
-        App::ShutdownShell();
-        Zorvi::GamesData::ResetForTests();
-    }
+    void TearDown() override { App::testing::StopShell(app); }
     float PanelHeight() {
         return app->Find("/Canvas/Confirm/Panel")->GetComponent<RectTransform>()->rect().h;
     }

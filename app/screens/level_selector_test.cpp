@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "tv/shell_boot_test_support.h"
+#include "app/shell_test_support.h"
 
 using namespace engine;
 

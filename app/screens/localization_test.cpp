@@ -3,6 +3,7 @@
 
 #include "app/app_manager.h"
 #include "app/games_data.h"
+#include "app/shell_test_support.h"
 #include "app/setting.h"
 #include "app/shell.h"
 #include "engine/core/game_object.h"
@@ -31,22 +32,12 @@ namespace {
 class LocalizationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Zorvi::GamesData::ResetForTests();
-        App::CommandLine cl;
-        cl.entryType = "*";
-        App::ApplyBuildOverrides(cl);
-        HarnessOptions opt;
-        opt.size = App::DesignSize();
-        app = std::make_unique<Harness>([](AppRunner& r) { App::BuildShell(r); }, opt);
+        app = App::testing::BootShell({});
         app->StepSeconds(1.2f);
         lang = LanguageManager::instance;
         lang->SetRegion("US");
     }
-    void TearDown() override {
-        app.reset();
-        App::ShutdownShell();
-        Zorvi::GamesData::ResetForTests();
-    }
+    void TearDown() override { App::testing::StopShell(app); }
     // A label on the shell's canvas, as a screen would design it.
     i18n_Text* AddLabel(const std::string& name, const std::string& key, float maxWidth, int fontSize = 40) {
         GameObject* o = Node(app->Find("/Canvas"), name, kCenter, {0, 0}, {600, 80});

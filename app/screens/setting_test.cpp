@@ -17,6 +17,7 @@
 #include "engine/resources/resources.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
+#include "app/shell_test_support.h"
 #include "tv/tv_focus_manager.h"
 
 using namespace engine;
@@ -26,15 +27,7 @@ using engine::testing::HarnessOptions;
 namespace {
 
 std::unique_ptr<Harness> Boot(const std::string& type, const std::string& name, const std::string& device) {
-    Zorvi::GamesData::ResetForTests();
-    App::CommandLine cl;
-    cl.entryType = type;
-    cl.entryName = name;
-    cl.device = device;
-    App::ApplyBuildOverrides(cl);
-    HarnessOptions opt;
-    opt.size = App::DesignSize();
-    auto app = std::make_unique<Harness>([](AppRunner& r) { App::BuildShell(r); }, opt);
+    auto app = App::testing::BootShell({.entry = type == "*" ? type : type + "/" + name, .device = device});
     app->StepSeconds(1.2f);  // past the launcher
     return app;
 }
@@ -50,11 +43,7 @@ class SettingTest : public ::testing::Test {
         Resources::RegisterTemplate("Games/Challenge/GuessTheIdiom/Prefab/Game",
                                     [](GameObject* root) { root->AddChild("Board"); });
     }
-    void TearDown() override {
-        app.reset();
-        App::ShutdownShell();
-        Zorvi::GamesData::ResetForTests();
-    }
+    void TearDown() override { App::testing::StopShell(app); }
     void Open() {
         ASSERT_TRUE(app->Click("/Canvas/RTBtnGroup/Setting")) << app->lastError;
         app->StepSeconds(0.3f);  // the knobs have slid to their places

@@ -10,6 +10,7 @@
 #include "app/app_manager.h"
 #include "app/command_line.h"
 #include "app/games_data.h"
+#include "app/shell_test_support.h"
 #include "app/native_handler.h"
 #include "app/save_manager.h"
 #include "app/shell.h"
@@ -74,29 +75,19 @@ class GuessTheIdiomTest : public ::testing::Test {
         GuessTheIdiom::GameManager::ResetForTests();
     }
     void TearDown() override {
-        app.reset();
-        App::ShutdownShell();
+        App::testing::StopShell(app);
         App::NativeHandler::SetHost(nullptr);
-        Zorvi::GamesData::ResetForTests();
         GuessTheIdiom::GameManager::ResetForTests();
     }
 
     // The shipped configuration (the idiom game as the entry game), past the launcher.
     void Boot(std::optional<std::string> device = std::nullopt, std::string dataDir = "") {
-        app.reset();
-        App::ShutdownShell();
+        if (app) App::testing::StopShell(app);
         GuessTheIdiom::GameManager::ResetForTests();
-        Zorvi::GamesData::ResetForTests();
-        App::CommandLine cl;
-        cl.entryType = "Challenge";
-        cl.entryName = "GuessTheIdiom";
-        cl.device = device;
-        App::ApplyBuildOverrides(cl);
-        HarnessOptions opt;
-        opt.size = App::DesignSize();
-        opt.dataDir = dataDir;
-        opt.keepDataDir = !dataDir.empty();
-        app = std::make_unique<Harness>([](engine::AppRunner& r) { App::BuildShell(r); }, opt);
+        app = App::testing::BootShell({.entry = "Challenge/GuessTheIdiom",
+                                       .device = device,
+                                       .dataDir = dataDir,
+                                       .keepDataDir = !dataDir.empty()});
         app->StepSeconds(1);
     }
 

@@ -211,9 +211,12 @@ void AppManager::HideSetting() {
 }
 
 void AppManager::ShowConfirm(const std::string& title, const std::string& desc, Callback close) {
+    // A dialog opened over itself replaces its texts; its focus map is pushed once, so the one
+    // close that follows pops it and leaves the map below in place.
+    bool alreadyOpen = mConfirm && mConfirm->activeSelf();
     SetActive(mConfirm, true);
     SharedScreens::SetConfirm(mConfirm, title, desc, std::move(close));
-    PushFocus({{"Close", "", "", "", ""}}, "/Canvas/Confirm/Panel/");
+    if (!alreadyOpen) PushFocus({{"Close", "", "", "", ""}}, "/Canvas/Confirm/Panel/");
 }
 
 void AppManager::HideConfirm() {

@@ -13,9 +13,16 @@ void RegisterShellArt();
 
 namespace App {
 
+namespace {
+bool sShowFps = false;
+}  // namespace
+
 void ApplyBuildOverrides(const CommandLine& cl) {
     Zorvi::GamesData::ApplyOverrides({cl.entryType, cl.entryName, cl.device});
+    sShowFps = cl.showFps;
 }
+
+bool ShowFps() { return sShowFps; }
 
 engine::Vec2 DesignSize() {
     return Zorvi::GamesData::isLandscape() ? engine::Vec2{1334, 750} : engine::Vec2{750, 1334};

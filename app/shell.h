@@ -10,6 +10,8 @@ namespace App {
 // Applies the command line's build overrides (entry game, device class); once, before anything
 // reads the configuration.
 void ApplyBuildOverrides(const CommandLine& cl);
+// Whether the frame-rate label was asked for (--fps).
+bool ShowFps();
 // The build's screen shape: 750 x 1334 portrait, 1334 x 750 on landscape and TV builds.
 engine::Vec2 DesignSize();
 // The runner settings a command line asks for.

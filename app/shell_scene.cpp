@@ -13,7 +13,9 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
+#include "app/shell.h"
 #include "i18n/language_manager.h"
+#include "i18n/screen_adapters.h"
 #include "tv/tv_focus_manager.h"
 
 namespace App {
@@ -77,6 +79,7 @@ void BuildShellScene(Scene& scene) {
     audio->mSoundPlayer = managers->AddComponent<AudioSource>();
     audio->mTapClip = Resources::Load<AudioClip>("Audio/Synth/tap");
     managers->AddComponent<TVFocusManager>();
+    if (ShowFps()) managers->AddComponent<FPSDisplay>();
 
     scene.CreateObject("GameContainer");
 

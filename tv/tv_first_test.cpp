@@ -1,6 +1,9 @@
 // The TV consent and privacy screens on a TV build, operated by remote keys: agreeing is stored,
 // quitting is not, and the privacy page scrolls in clamped steps toward its target.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/app_manager.h"
 #include "app/tv_privacy_hook.h"
@@ -120,6 +123,34 @@ TEST_F(TVScreensTest, PrivacyTextFollowsTheRegion) {
     Consent()->SetActive(true);
     app->Step();
     EXPECT_EQ(app->Find("/Canvas/TVFirst/Panel/Quit/Label")->GetComponent<Text>()->text, "やめる");
+}
+
+}  // namespace
+
+namespace {
+
+// A build that asks for consent: the screen shows until it is agreed to, then never again.
+TEST(TVConsentBuildTest, ConsentIsAskedOnceThenNeverAgain) {
+    std::string dir = ::testing::TempDir() + "zorvi-consent-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    auto boot = [&] {
+        auto app = App::testing::BootShell({.device = "TV", .dataDir = dir, .keepDataDir = true, .showPrivacy = true});
+        app->StepSeconds(1);
+        App::AppManager::instance->TryShowTVFirst();  // as the entry game does at its start
+        app->Step();
+        return app;
+    };
+    auto app = boot();
+    ASSERT_TRUE(app->Find("/Canvas/TVFirst")->activeSelf());
+    ASSERT_TRUE(app->Click("/Canvas/TVFirst/Panel/Agree")) << app->lastError;
+    EXPECT_FALSE(app->Find("/Canvas/TVFirst")->activeSelf());
+    EXPECT_EQ(app->PrefsFile()["TVFirst"], 2);
+    App::testing::StopShell(app);
+
+    app = boot();  // the next start of the app
+    EXPECT_FALSE(app->Find("/Canvas/TVFirst")->activeSelf());
+    App::testing::StopShell(app);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -74,9 +74,12 @@ TEST_F(ConfirmTest, CloseCallbackRunsAtMostOncePerOpening) {
 
     // An opening without a callback runs none, though the one before had one.
     am->ShowConfirm("T", "D", [&] { runs += 10; });
-    am->ShowConfirm("T", "D", nullptr);
+    am->ShowConfirm("T", "D", nullptr);  // opened over itself: one map, so one close balances it
+    app->StepSeconds(0.2f);
+    EXPECT_EQ(FocusDepth(), depth + 1);
     am->HideConfirm();
     EXPECT_EQ(runs, 1);
+    EXPECT_EQ(FocusDepth(), depth);
 }
 
 TEST_F(ConfirmTest, CallbackMayOpenTheDialogAgain) {

@@ -65,6 +65,7 @@ void BuildShellScene(Scene& scene) {
     cam->transform().SetLocalPosition({0, 0, -10});
     auto* camera = cam->AddComponent<Camera>();
     camera->depth = -100;  // behind every game's own camera
+    camera->cullingMask = 0;  // it only paints the backdrop; games draw their worlds themselves
     camera->backgroundColor = Color::RGB(0xfdf1dc);
 
     // The managers start in this order: store, language, audio and focus before the application.

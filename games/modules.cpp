@@ -3,6 +3,8 @@
 
 #include "engine/resources/resources.h"
 #include "games/challenge/guess_the_idiom/scene.h"
+#include "games/mini/steel_ball/scene.h"
+#include "games/mini/wood_cube/scene.h"
 
 namespace Games {
 
@@ -12,7 +14,8 @@ void RegisterModules() {
         engine::Resources::Builder build;
     };
     const Module modules[] = {
-        // {"Games/Mini/SteelBall/Prefab/Game", MiniSteelBall::BuildScene},
+        {"Games/Mini/SteelBall/Prefab/Game", MiniSteelBall::BuildScene},
+        {"Games/Mini/WoodCube/Prefab/Game", MiniWoodcube::BuildScene},
         {"Games/Challenge/GuessTheIdiom/Prefab/Game", GuessTheIdiom::BuildScene},
     };
     for (const Module& m : modules) engine::Resources::RegisterTemplate(m.path, m.build);

@@ -36,7 +36,7 @@ Camera* Camera::main() {
     if (!s) return nullptr;
     Camera* best = nullptr;
     for (Camera* c : s->root()->GetComponentsInChildren<Camera>())
-        if (c->isActiveAndEnabled() && (!best || c->depth < best->depth)) best = c;
+        if (c->isActiveAndEnabled() && c->cullingMask != 0 && (!best || c->depth < best->depth)) best = c;
     return best;
 }
 

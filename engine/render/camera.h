@@ -24,7 +24,8 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
 
-    // The main camera: the first active camera of lowest depth.
+    // The main camera: of the active cameras that draw the world (a culling mask other than
+    // nothing), the one of lowest depth. A backdrop camera that only clears is never main.
     static Camera* main();
 };
 

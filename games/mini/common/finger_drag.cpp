@@ -2,11 +2,11 @@
 #include "games/mini/common/finger_drag.h"
 
 #include "engine/core/game_object.h"
-#include "engine/platform/input.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/physics_world_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/physics2d/target_joint_2d.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 
 namespace MiniCommon {

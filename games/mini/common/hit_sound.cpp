@@ -20,7 +20,8 @@ std::string SynthClipPath(const std::string& recipe, int variant) {
 std::vector<std::shared_ptr<engine::AudioClip>> PreloadHitSounds(const std::string& recipe, int variants) {
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     for (int v = 0; v < variants; ++v)
-        if (auto clip = engine::Resources::Load<engine::AudioClip>(SynthClipPath(recipe, v))) clips.push_back(clip);
+        if (auto clip = engine::Resources::Load<engine::AudioClip>(SynthClipPath(recipe, v)))
+            clips.push_back(clip);
     return clips;
 }
 

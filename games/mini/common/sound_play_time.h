@@ -18,9 +18,9 @@ class SoundPlayTime : public engine::Component {
   public:
     bool playOnAwake = false;
     bool loopCheck = false;
-    float timer = 0;       // seconds since creation
-    float waitTime = 1.0f;  // seconds before the first timed play
-    float loopTime = 0;    // seconds until the next timed play may happen
+    float timer = 0;         // seconds since creation
+    float waitTime = 1.0f;   // seconds before the first timed play
+    float loopTime = 0;      // seconds until the next timed play may happen
     float loopWaitTime = 0;  // seconds between repeated plays
     std::shared_ptr<engine::AudioClip> sound01;
     engine::AudioSource* audioSource = nullptr;

@@ -8,9 +8,13 @@
 
 namespace MiniSteelBall {
 
-void Ball::Start() { audio1 = GetComponent<engine::AudioSource>(); }
+void Ball::Start() {
+    audio1 = GetComponent<engine::AudioSource>();
+}
 
-void Ball::Update() { MiniCommon::ReleaseGrabOnPointerUp(gameObject()); }
+void Ball::Update() {
+    MiniCommon::ReleaseGrabOnPointerUp(gameObject());
+}
 
 void Ball::OnCollisionEnter2D(const engine::Collision2D& collision) {
     MiniCommon::PlayHitSound(audio1, collision.relativeSpeed(), kClinkRecipe, kClinkVariants);

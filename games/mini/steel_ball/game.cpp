@@ -33,6 +33,8 @@ void Game::Start() {
     FillBalls();
 }
 
-void Game::Update() { MiniCommon::UpdateFingerDrag(gameObject(), mCamera, m_DragLayers, m_TargetJoint, mHeld); }
+void Game::Update() {
+    MiniCommon::UpdateFingerDrag(gameObject(), mCamera, m_DragLayers, m_TargetJoint, mHeld);
+}
 
 }  // namespace MiniSteelBall

@@ -68,12 +68,11 @@ void BuildTray(GameObject* root) {
     // The art has its drop shadow around it: 0.3 units more on each side.
     AddSprite(tray, "tray", {outerW + 0.6f, outerH + 0.6f}, kTrayOrder);
     GameObject* walls = tray->AddChild("Walls");
-    auto* edge = walls->AddComponent<EdgeCollider2D>(
-        std::vector<Vec2>{{-kTrayHalfWidth, -kTrayHalfHeight},
-                          {kTrayHalfWidth, -kTrayHalfHeight},
-                          {kTrayHalfWidth, kTrayHalfHeight},
-                          {-kTrayHalfWidth, kTrayHalfHeight}},
-        true);
+    auto* edge = walls->AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-kTrayHalfWidth, -kTrayHalfHeight},
+                                                                       {kTrayHalfWidth, -kTrayHalfHeight},
+                                                                       {kTrayHalfWidth, kTrayHalfHeight},
+                                                                       {-kTrayHalfWidth, kTrayHalfHeight}},
+                                                     true);
     edge->SetBounciness(0.6f);
     edge->SetFriction(0.1f);
     // As the toy opens the balls settle with one soft clink.

@@ -8,8 +8,12 @@
 
 namespace MiniWoodcube {
 
-void Game::Start() { mKnocks = MiniCommon::PreloadHitSounds(WoodCube::kKnockRecipe, WoodCube::kKnockVariants); }
+void Game::Start() {
+    mKnocks = MiniCommon::PreloadHitSounds(WoodCube::kKnockRecipe, WoodCube::kKnockVariants);
+}
 
-void Game::Update() { MiniCommon::UpdateFingerDrag(gameObject(), mCamera, m_DragLayers, m_TargetJoint, mHeld); }
+void Game::Update() {
+    MiniCommon::UpdateFingerDrag(gameObject(), mCamera, m_DragLayers, m_TargetJoint, mHeld);
+}
 
 }  // namespace MiniWoodcube

@@ -4,7 +4,6 @@
 #include "app/games_data.h"
 #include "app/shell_scene.h"
 #include "engine/audio/audio_device.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "app/audio_manager.h"
@@ -43,8 +42,7 @@ engine::RunConfig RunConfigFor(const CommandLine& cl) {
 
 bool BuildShell(engine::AppRunner& runner) {
     RegisterShellArt();
-    engine::AudioDevice::instance().Open();
-    engine::RegisterAudioClipLoader();
+    engine::AudioDevice::instance().Open();  // also registers the clip loader
     engine::Button::sClickSound = [] {
         if (AudioManager::instance) AudioManager::instance->PlayBtnSound();
     };

@@ -21,6 +21,7 @@ struct BootOptions {
     std::string dataDir;      // empty: a fresh temporary one
     bool keepDataDir = false;  // for a second run on the same data (a restart)
     std::optional<bool> showPrivacy;
+    uint64_t seed = 1;
 };
 
 inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o) {
@@ -36,6 +37,7 @@ inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o)
     opt.size = DesignSize();
     opt.dataDir = o.dataDir;
     opt.keepDataDir = o.keepDataDir;
+    opt.seed = o.seed;
     return std::make_unique<engine::testing::Harness>([](engine::AppRunner& r) { BuildShell(r); }, opt);
 }
 

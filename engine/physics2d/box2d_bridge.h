@@ -3,6 +3,8 @@
 
 #include <box2d/box2d.h>
 
+#include <vector>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -37,6 +39,16 @@ inline b2AABB ShapeBounds(b2Fixture* f) {
 inline bool IsFinite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
+
+// Collects every fixture an AABB query reports.
+class FixtureCollector : public b2QueryCallback {
+public:
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
 
 // The z-rotation of a world rotation, in radians, for Box2D.
 inline float AngleOf(const Quat& q) {

@@ -41,15 +41,6 @@ bool Doomed(const GameObject* obj) {
     return false;
 }
 
-class OverlapQuery : public b2QueryCallback {
-  public:
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
-};
-
 }  // namespace
 
 uint64_t ContactTracker2D::Pair::Key() const {
@@ -94,7 +85,7 @@ void ContactTracker2D::RecordBegin(b2Contact* contact) {
 
 void ContactTracker2D::CollectKinematicPairs(b2World& world, const std::vector<Rigidbody2D*>& bodies,
                                              std::vector<Pair>& out) const {
-    OverlapQuery query;
+    FixtureCollector query;
     for (Rigidbody2D* rb : bodies) {
         b2Body* body = rb->body();
         if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;

@@ -51,15 +51,6 @@ bool ValidLayer(int layer, const char* what) {
     return false;
 }
 
-class PointQuery : public b2QueryCallback {
-  public:
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
-};
-
 }  // namespace
 
 PhysicsWorld2D::PhysicsWorld2D() : mContacts(std::make_unique<ContactTracker2D>(*this)) {
@@ -217,7 +208,7 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 worldPoint, uint32
     std::vector<Collider2D*> hits;
     if (!mWorld || !IsFinite(worldPoint)) return hits;
     b2Vec2 p = ToB2(worldPoint, mUnitsPerMetre);
-    PointQuery query;
+    FixtureCollector query;
     b2AABB box;
     box.lowerBound = p - b2Vec2(b2_epsilon, b2_epsilon);
     box.upperBound = p + b2Vec2(b2_epsilon, b2_epsilon);
@@ -248,7 +239,7 @@ void PhysicsWorld2D::WakeAround(b2Body* body) {
     for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next)
         if (ce->other->GetType() == b2_dynamicBody) ce->other->SetAwake(true);
     // ... and what lies where it is now.
-    PointQuery query;
+    FixtureCollector query;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
         mWorld->QueryAABB(&query, ShapeBounds(f));
     for (b2Fixture* f : query.found)

@@ -63,6 +63,14 @@ bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint
 
 void SpriteRenderer::SetSprite(const std::string& path) { sprite = Resources::Load<Sprite>(path); }
 
+SpriteRenderer* AddSprite(GameObject* obj, const std::string& path, Vec2 worldSize, int sortingOrder) {
+    auto* r = obj->AddComponent<SpriteRenderer>();
+    r->SetSprite(path);
+    r->drawSize = worldSize;
+    r->sortingOrder = sortingOrder;
+    return r;
+}
+
 Vec2 SpriteRenderer::worldSize() const {
     if (!sprite) return {};
     Vec3 s = gameObject()->transform().lossyScale();

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class SpriteRenderer : public Renderer2D, public Animatable {
 public:
     SpriteRenderer() = default;
@@ -33,6 +35,9 @@ public:
     Color GetAnimatedColor() const override { return color; }
     void SetAnimatedSprite(const std::string& path) override { SetSprite(path); }
 };
+
+// Adds a SpriteRenderer showing the sprite at `path`, drawn at a world size and sorting order.
+SpriteRenderer* AddSprite(GameObject* obj, const std::string& path, Vec2 worldSize, int sortingOrder = 0);
 
 // Draws one textured quad in screen pixels (origin top-left of the viewport): the shared path for
 // sprites and UI images. Returns false if nothing could be drawn.

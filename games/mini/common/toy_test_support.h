@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shell_test_support.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,26 +37,31 @@ class ToyTest : public ::testing::Test {
         Games::RegisterModules();
     }
     void TearDown() override {
-        app.reset();
-        App::ShutdownShell();
+        App::testing::StopShell(app);
         App::NativeHandler::SetHost(nullptr);
-        Zorvi::GamesData::ResetForTests();
     }
 
     void Boot(const std::string& name, uint64_t seed = 1) {
-        app.reset();
-        App::ShutdownShell();
-        Zorvi::GamesData::ResetForTests();
-        App::CommandLine cl;
-        cl.entryType = "Mini";
-        cl.entryName = name;
-        App::ApplyBuildOverrides(cl);
-        engine::testing::HarnessOptions opt;
-        opt.size = App::DesignSize();
-        opt.seed = seed;
-        app =
-            std::make_unique<engine::testing::Harness>([](engine::AppRunner& r) { App::BuildShell(r); }, opt);
+        if (app) App::testing::StopShell(app);
+        app = App::testing::BootShell({.entry = "Mini/" + name, .seed = seed});
         app->StepSeconds(1);
+    }
+
+    // Steps until the player sounds (at most 40 frames), then checks the hit rule: silent, or
+    // playing a take of `recipe` at `volume`. The player's volume is set to a marker first.
+    void ExpectHit(engine::AudioSource* audio, bool heard, float volume, const std::string& recipe) {
+        bool played = false;
+        for (int f = 0; f < 40 && !played; ++f) {
+            app->Step();
+            played = audio->isPlaying();
+        }
+        EXPECT_EQ(played, heard);
+        if (heard) {
+            EXPECT_NEAR(audio->volume(), volume, 0.02f);
+            EXPECT_NE(audio->clip()->name().find("/" + recipe + "#"), std::string::npos) << audio->clip()->name();
+        } else {
+            EXPECT_FLOAT_EQ(audio->volume(), 0.123f);
+        }
     }
 
     engine::GameObject* Root() const { return app->Find(kRoot); }

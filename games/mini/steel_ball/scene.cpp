@@ -32,13 +32,6 @@ constexpr float kMargin = 0.25f;
 // Draw order: tray, then every ball's shadow, then the balls, so no shadow falls on a ball.
 constexpr int kTrayOrder = 0, kShadowOrder = 1, kBallOrder = 2;
 
-SpriteRenderer* AddSprite(GameObject* obj, const std::string& art, Vec2 size, int order) {
-    auto* r = obj->AddComponent<SpriteRenderer>();
-    r->SetSprite(kArt + art);
-    r->drawSize = size;
-    r->sortingOrder = order;
-    return r;
-}
 
 // The steel ball: a heavy, lively body that rolls on felt. Its picture never turns (the shine
 // comes from the room's light, not from the ball), so its rotation is frozen.
@@ -55,18 +48,18 @@ void BuildBall(GameObject* root) {
     auto* audio = root->AddComponent<AudioSource>();
     audio->SetClip(Resources::Load<AudioClip>(MiniCommon::SynthClipPath(Ball::kClinkRecipe, 0)));
     root->AddComponent<Ball>();
-    AddSprite(root, "ball", {2 * kBallRadius, 2 * kBallRadius}, kBallOrder);
+    AddSprite(root, kArt + "ball", {2 * kBallRadius, 2 * kBallRadius}, kBallOrder);
     // The light comes from the top left, so the shadow falls to the bottom right.
     GameObject* shadow = root->AddChild("Shadow");
     shadow->transform().SetLocalPosition({0.07f, -0.1f, 0.5f});
-    AddSprite(shadow, "ball_shadow", {2.5f * kBallRadius, 2.5f * kBallRadius}, kShadowOrder);
+    AddSprite(shadow, kArt + "ball_shadow", {2.5f * kBallRadius, 2.5f * kBallRadius}, kShadowOrder);
 }
 
 void BuildTray(GameObject* root) {
     GameObject* tray = root->AddChild("Tray");
     const float outerW = 2 * (kTrayHalfWidth + kRim), outerH = 2 * (kTrayHalfHeight + kRim);
     // The art has its drop shadow around it: 0.3 units more on each side.
-    AddSprite(tray, "tray", {outerW + 0.6f, outerH + 0.6f}, kTrayOrder);
+    AddSprite(tray, kArt + "tray", {outerW + 0.6f, outerH + 0.6f}, kTrayOrder);
     GameObject* walls = tray->AddChild("Walls");
     auto* edge = walls->AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-kTrayHalfWidth, -kTrayHalfHeight},
                                                                        {kTrayHalfWidth, -kTrayHalfHeight},

@@ -199,18 +199,7 @@ TEST_F(SteelBallTest, HitsClinkAboveSpeedFiveAtSpeedOverThirty) {
         // Rolls left along the empty felt below the honeycomb into the tray's wall.
         body->SetPosition({-2.5f, -4.5f});
         body->SetVelocity({-c.speed, 0});
-        bool played = false;
-        for (int f = 0; f < 40 && !played; ++f) {
-            app->Step();
-            played = audio->isPlaying();
-        }
-        EXPECT_EQ(played, c.heard);
-        if (c.heard) {
-            EXPECT_NEAR(audio->volume(), c.volume, 0.02f);
-            EXPECT_NE(audio->clip()->name().find("/clink#"), std::string::npos) << audio->clip()->name();
-        } else {
-            EXPECT_FLOAT_EQ(audio->volume(), 0.123f);
-        }
+        ExpectHit(audio, c.heard, c.volume, "clink");
         body->SetVelocity({});
     }
 }

@@ -30,18 +30,11 @@ constexpr float kMargin = 0.25f;
 // Draw order: board, shadows, block.
 constexpr int kBoardOrder = 0, kShadowOrder = 1, kBlockOrder = 2;
 
-SpriteRenderer* AddSprite(GameObject* obj, const std::string& art, Vec2 size, int order) {
-    auto* r = obj->AddComponent<SpriteRenderer>();
-    r->SetSprite(kArt + art);
-    r->drawSize = size;
-    r->sortingOrder = order;
-    return r;
-}
 
 void BuildBoard(GameObject* root) {
     GameObject* board = root->AddChild("Board");
     const float outerW = 2 * (kBoardHalfWidth + kFrame), outerH = 2 * (kBoardHalfHeight + kFrame);
-    AddSprite(board, "board", {outerW + 0.6f, outerH + 0.6f}, kBoardOrder);
+    AddSprite(board, kArt + "board", {outerW + 0.6f, outerH + 0.6f}, kBoardOrder);
     GameObject* walls = board->AddChild("Walls");
     auto* edge = walls->AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-kBoardHalfWidth, -kBoardHalfHeight},
                                                                        {kBoardHalfWidth, -kBoardHalfHeight},
@@ -55,9 +48,9 @@ void BuildBoard(GameObject* root) {
 // The block sits a little below the middle, turned a few degrees, as if just put down.
 void BuildBlock(GameObject* root) {
     GameObject* shadow1 = root->AddChild("Shadow1");
-    AddSprite(shadow1, "shadow_soft", {kBlockSize * 1.45f, kBlockSize * 1.45f}, kShadowOrder);
+    AddSprite(shadow1, kArt + "shadow_soft", {kBlockSize * 1.45f, kBlockSize * 1.45f}, kShadowOrder);
     GameObject* shadow0 = root->AddChild("Shadow0");
-    AddSprite(shadow0, "shadow_contact", {kBlockSize * 1.18f, kBlockSize * 1.18f}, kShadowOrder);
+    AddSprite(shadow0, kArt + "shadow_contact", {kBlockSize * 1.18f, kBlockSize * 1.18f}, kShadowOrder);
 
     GameObject* block = root->AddChild("WoodCube");
     block->SetLayer(kBlockLayer);
@@ -75,7 +68,7 @@ void BuildBlock(GameObject* root) {
     auto* cube = block->AddComponent<WoodCube>();
     cube->shadow0 = shadow0;
     cube->shadow1 = shadow1;
-    AddSprite(block, "block", {kBlockSize, kBlockSize}, kBlockOrder);
+    AddSprite(block, kArt + "block", {kBlockSize, kBlockSize}, kBlockOrder);
     // The block is set down on the board as the toy opens.
     auto* putDown = block->AddComponent<SoundPlayTime>();
     putDown->waitTime = 0.2f;

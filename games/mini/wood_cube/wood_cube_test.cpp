@@ -109,18 +109,7 @@ TEST_F(WoodCubeTest, KnocksOnTheFrameAboveSpeedFive) {
         body->SetAngularVelocity(0);
         body->SetPosition({0, 0});
         body->SetVelocity({c.speed, 0});
-        bool played = false;
-        for (int f = 0; f < 40 && !played; ++f) {
-            app->Step();
-            played = audio->isPlaying();
-        }
-        EXPECT_EQ(played, c.heard);
-        if (c.heard) {
-            EXPECT_NEAR(audio->volume(), c.volume, 0.02f);
-            EXPECT_NE(audio->clip()->name().find("/knock#"), std::string::npos) << audio->clip()->name();
-        } else {
-            EXPECT_FLOAT_EQ(audio->volume(), 0.123f);
-        }
+        ExpectHit(audio, c.heard, c.volume, "knock");
         body->SetVelocity({});
     }
 }

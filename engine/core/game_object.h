@@ -133,6 +133,7 @@ private:
     Scene* mScene = nullptr;
     bool mActiveSelf = true;
     bool mDestroyPending = false;
+    bool mTornDown = false;  // its destroy callbacks have run
     int mLayer = 0;
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;

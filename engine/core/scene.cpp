@@ -18,7 +18,10 @@ Scene::Scene() : mRoot(std::make_unique<GameObject>("")) {
 Scene::~Scene() {
     mTearingDown = true;
     // Everything still alive gets its destroy callback before memory goes away.
-    while (mRoot->childCount() > 0) DestroyNow(mRoot->GetChild(mRoot->childCount() - 1));
+    std::vector<GameObject*> all;
+    for (int i = mRoot->childCount() - 1; i >= 0; --i) all.push_back(mRoot->GetChild(i));
+    DestroyBatch(std::move(all));
+    mRoot->mChildren.clear();
     mScheduler.Clear();
     if (sCurrent == this) sCurrent = nullptr;
 }
@@ -188,6 +191,7 @@ void Scene::Tick(float unscaledDelta) {
 }
 
 void Scene::TearDownComponent(Component* c) {
+    c->mDestroyPending = true;  // never wakes again, whatever a callback does
     if (c->mLive) {
         c->mLive = false;
         c->OnDisable();
@@ -197,20 +201,50 @@ void Scene::TearDownComponent(Component* c) {
     c->mToken.reset();  // drops every delayed call still pending for it
 }
 
-void Scene::DestroyNow(GameObject* obj) {
-    obj->mDestroyPending = true;
-    // Children first, so a parent's destroy callback still sees a consistent object.
-    while (obj->childCount() > 0) DestroyNow(obj->GetChild(obj->childCount() - 1));
-    for (auto& c : obj->mComponents) TearDownComponent(c.get());
-    GameObject* parent = obj->mParent;
-    std::erase_if(mPendingObjects, [&](GameObject* p) { return p == obj; });
-    for (auto& c : obj->mComponents)
-        std::erase_if(mPendingComponents, [&](Component* p) { return p == c.get(); });
-    if (parent) std::erase_if(parent->mChildren, [&](auto& p) { return p.get() == obj; });
+void Scene::TearDownTree(GameObject* obj) {
+    if (obj->mTornDown) return;
+    obj->mTornDown = obj->mDestroyPending = true;
+    // Children first, so a parent's destroy callback still sees a consistent object. Nothing is
+    // freed yet: a callback may still look at any object that goes in the same batch.
+    std::vector<GameObject*> kids;
+    for (auto& ch : obj->mChildren) kids.push_back(ch.get());
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) TearDownTree(*it);
+    std::vector<Component*> comps;
+    for (auto& c : obj->mComponents) comps.push_back(c.get());
+    for (Component* c : comps) TearDownComponent(c);
+}
+
+void Scene::DestroyBatch(std::vector<GameObject*> batch) {
+    // Callbacks run for every object of the batch (and whatever they destroy in turn) before
+    // any memory goes away.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        TearDownTree(batch[i]);
+        if (i + 1 == batch.size() && !mPendingObjects.empty()) {
+            batch.insert(batch.end(), mPendingObjects.begin(), mPendingObjects.end());
+            mPendingObjects.clear();
+        }
+    }
+    // Free only the tops of the batch (the rest go with them), found before anything is freed.
+    auto inBatch = [&](const GameObject* o) { return std::find(batch.begin(), batch.end(), o) != batch.end(); };
+    std::vector<GameObject*> tops;
+    for (GameObject* o : batch) {
+        bool ancestorGoes = false;
+        for (GameObject* p = o->mParent; p && !ancestorGoes; p = p->mParent) ancestorGoes = inBatch(p);
+        if (!ancestorGoes) tops.push_back(o);
+    }
+    for (GameObject* o : tops) {
+        // Nothing pending may point into the subtree that is about to be freed.
+        std::erase_if(mPendingComponents, [&](Component* c) {
+            for (GameObject* g = c->mGameObject; g; g = g->mParent)
+                if (g == o) return true;
+            return false;
+        });
+        if (GameObject* parent = o->mParent) std::erase_if(parent->mChildren, [&](auto& p) { return p.get() == o; });
+    }
 }
 
 void Scene::FlushDestroyed() {
-    // A destroy callback may mark more objects; keep going until nothing is pending.
+    // A destroy callback may mark more objects or components; keep going until nothing is pending.
     while (!mPendingObjects.empty() || !mPendingComponents.empty()) {
         if (!mPendingComponents.empty()) {
             Component* c = mPendingComponents.back();
@@ -220,9 +254,9 @@ void Scene::FlushDestroyed() {
             std::erase_if(list, [&](auto& p) { return p.get() == c; });
             continue;
         }
-        GameObject* o = mPendingObjects.back();
-        mPendingObjects.pop_back();
-        DestroyNow(o);
+        std::vector<GameObject*> batch = std::move(mPendingObjects);
+        mPendingObjects.clear();
+        DestroyBatch(std::move(batch));
     }
 }
 

@@ -61,7 +61,8 @@ private:
     void DeactivateComponent(Component* c);
     void CollectLive(GameObject* obj, std::vector<Component*>& out) const;
     void FlushDestroyed();
-    void DestroyNow(GameObject* obj);
+    void TearDownTree(GameObject* obj);
+    void DestroyBatch(std::vector<GameObject*> batch);
     void TearDownComponent(Component* c);
 
     static inline Scene* sCurrent = nullptr;

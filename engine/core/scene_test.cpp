@@ -229,3 +229,43 @@ TEST_F(SceneTest, LoadWakesComponentsAfterTheWholeTreeIsBuilt) {
     EXPECT_TRUE(Take().empty());  // the hidden object stays asleep
 }
 }  // namespace
+
+namespace {
+// A screen that hides a neighbour when it goes away: the neighbour must still exist then, even
+// when both go in the same batch (the app closing, or a module unloading).
+struct HidesOnDisable : Component {
+    GameObject* other = nullptr;
+    bool otherWasAlive = false;
+    void OnDisable() override {
+        otherWasAlive = other && other->name() == "Neighbour";
+        if (other) other->SetActive(false);
+    }
+};
+
+TEST(SceneTeardownTest, CallbacksSeeEveryObjectOfTheBatchStillThere) {
+    for (bool wholeScene : {false, true}) {
+        auto scene = std::make_unique<Scene>();
+        scene->MakeCurrent();
+        GameObject* module = scene->CreateObject("Module");
+        // The neighbour comes later in the tree, so it is torn down first.
+        auto* screen = module->AddChild("Screen")->AddComponent<HidesOnDisable>();
+        screen->other = module->AddChild("Neighbour");
+        bool seen = false;
+        struct Probe : Component {
+            HidesOnDisable* s = nullptr;
+            bool* out = nullptr;
+            void OnDestroy() override { *out = s->otherWasAlive; }
+        };
+        auto* probe = module->AddComponent<Probe>();  // the parent's callbacks run after its children's
+        probe->s = screen;
+        probe->out = &seen;
+        if (wholeScene) {
+            scene.reset();  // run under ASan: no freed object may be touched
+        } else {
+            Destroy(module);
+            scene->Tick(1.0f / 60);
+        }
+        EXPECT_TRUE(seen) << (wholeScene ? "scene teardown" : "same-frame destroy");
+    }
+}
+}  // namespace

@@ -20,16 +20,16 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& name, const void* data, 
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, (int)size);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audioSpec{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &audioSpec, &buf, &len)) {
         Log::Error(Str("Audio: cannot read WAV ", name, ": ", SDL_GetError()));
         return nullptr;
     }
-    int outChannels = std::min<int>(spec.channels, 2);
+    int outChannels = std::min<int>(audioSpec.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, outChannels, spec.freq) <
+    if (SDL_BuildAudioCVT(&cvt, audioSpec.format, audioSpec.channels, audioSpec.freq, AUDIO_F32SYS, outChannels, audioSpec.freq) <
         0) {
         Log::Error(Str("Audio: cannot convert WAV ", name, ": ", SDL_GetError()));
         SDL_FreeWAV(buf);
@@ -49,7 +49,7 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& name, const void* data, 
     count -= count % outChannels;
     std::vector<float> samples(count);
     std::memcpy(samples.data(), work.data(), count * sizeof(float));
-    return AudioClip::Create(name, std::move(samples), outChannels, spec.freq);
+    return AudioClip::Create(name, std::move(samples), outChannels, audioSpec.freq);
 }
 
 namespace {

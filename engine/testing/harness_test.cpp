@@ -7,6 +7,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
@@ -104,4 +106,26 @@ TEST_F(HarnessTest, ScreenshotShowsWhatIsDrawnAndLabelsRenderOnlyWhenChanged) {
     SDL_FreeSurface(s);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(HarnessTest, AnyWindowShapeIsLetterboxedToTheBuildsAspect) {
+    app->runner().Resize(1000, 1000);  // a square window for a 9:16 build
+    EXPECT_EQ(Screen::width(), 562);
+    EXPECT_EQ(Screen::height(), 1000);
+    EXPECT_EQ(RenderDevice::viewportX(), 219);
+    EXPECT_EQ(RenderDevice::viewportY(), 0);
+    EXPECT_TRUE(app->Click("/Canvas/Panel/OK"));  // controls are where the viewport puts them
+    EXPECT_EQ(clicks, 1);
+    std::string path = app->dataDir() + "/square.png";
+    ASSERT_TRUE(app->Screenshot(path));
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    uint8_t r, g, b, a;
+    SDL_GetRGBA(((uint32_t*)rgba->pixels)[500 * rgba->pitch / 4 + 100], rgba->format, &r, &g, &b, &a);
+    EXPECT_EQ((int)r + g + b, 0);  // the bars are black
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+}
 }  // namespace

@@ -16,7 +16,6 @@ Scene::Scene() : mRoot(std::make_unique<GameObject>("")) {
 }
 
 Scene::~Scene() {
-    mTearingDown = true;
     // Everything still alive gets its destroy callback before memory goes away.
     std::vector<GameObject*> all;
     for (int i = mRoot->childCount() - 1; i >= 0; --i) all.push_back(mRoot->GetChild(i));

@@ -74,7 +74,6 @@ private:
     std::vector<std::pair<int, std::function<void()>>> mLateHooks;
     int mNextHookId = 1;
     double mFixedAccumulator = 0;
-    bool mTearingDown = false;
     bool mLoading = false;
 };
 

@@ -39,7 +39,7 @@ public:
     // A texture of the art close to w x h pixels. Sizes are bucketed so a smoothly animated
     // scale does not rasterise every frame; textures are kept per bucket.
     SDL_Texture* TextureFor(int w, int h);
-    // The scale from design pixels to the texture chosen for that size.
+    // How many sizes are rasterised now (tests check the bucketing).
     size_t cachedTextureCount() const { return mTextures.size(); }
 
     // Ready-made sprites.

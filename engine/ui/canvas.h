@@ -29,7 +29,6 @@ public:
     void RefreshLayout();
     // Graphics under a point (viewport pixels from the bottom-left), topmost first.
     void Raycast(Vec2 screenPoint, std::vector<Graphic*>& hits) const;
-    bool consumesPointer = true;
 
 private:
     void DrawObject(GameObject* o, float alpha, const struct UIDrawContext& base);

@@ -1,14 +1,14 @@
 // Puzzle progress on the shell's save store.
-#include "level_manager.h"
+#include "games/challenge/unblock_puzzle_escape/level_manager.h"
 
 #include <algorithm>
 
 #include "app/game_shell.h"
 #include "engine/core/log.h"
-#include "level_data.h"
-#include "level_decoder.h"
-#include "level_format.h"
-#include "level_pass.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
+#include "games/challenge/unblock_puzzle_escape/level_pass.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench asan clean
+.PHONY: deps configure build run test bench asan format format-check clean
 
 deps:
 	@scripts/deps.sh
@@ -31,6 +31,14 @@ asan: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# One style for the whole tree (the repository's .clang-format).
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' | grep -v '/level_data.cpp$$')
+format:
+	@clang-format -i $(FORMAT_FILES)
+
+format-check:
+	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD) build-asan

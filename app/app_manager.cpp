@@ -47,7 +47,7 @@ bool AppManager::mShowDashboard() { return Zorvi::GamesData::EntryType() == "*";
 
 void AppManager::Awake() {
     engine::Time::SetTargetFrameRate(60);
-    if (Zorvi::GamesData::isLandscape() && mCanvas) mCanvas->referenceResolution = {1334, 750};
+    if (mCanvas) mCanvas->referenceResolution = DesignSize();
 }
 
 void AppManager::Start() {
@@ -116,11 +116,6 @@ void AppManager::Update() {
     }
     GameObject* launcher = mLauncher();
     if (launcher && launcher->activeSelf() && mProgressCurr >= mProgressMax) JumpToNext();
-}
-
-bool AppManager::inMainPhase() const {
-    GameObject* launcher = mLauncher();
-    return !launcher || !launcher->activeSelf();
 }
 
 void AppManager::JumpToNext() {

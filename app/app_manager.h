@@ -76,9 +76,6 @@ public:
     void OnSelectLevel(int levelNum);
     void HideCommonLevelSelector() override;
 
-    // Whether the launcher has given way to the main phase.
-    bool inMainPhase() const;
-
 private:
     void Init();
     void InitGold();

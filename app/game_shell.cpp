@@ -3,6 +3,7 @@
 
 #include "app/games_data.h"
 #include "app/native_handler.h"
+#include "engine/render/screen.h"
 
 namespace App {
 
@@ -13,7 +14,7 @@ std::string CallHost(const std::string& type, const std::string& param) {
 bool IsLandscape() { return Zorvi::GamesData::isLandscape(); }
 bool IsTV() { return Zorvi::GamesData::isTV(); }
 
-engine::Vec2 DesignSize() { return IsLandscape() ? engine::Vec2{1334, 750} : engine::Vec2{750, 1334}; }
+engine::Vec2 DesignSize() { return IsLandscape() ? engine::kLandscapeDesignSize : engine::kPortraitDesignSize; }
 
 // The gold pill and the top-right buttons (app/shell_scene.cpp) sit 20-24 pixels from the top and
 // are 64-84 tall; the band leaves a little air below them.

@@ -5,7 +5,7 @@
 #include "app/games_data.h"
 #include "app/save_manager.h"
 #include "app/switch_btn.h"
-#include "app/tv_privacy_hook.h"
+#include "tv/tv_privacy.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/system.h"
 #include "engine/ui/image.h"

@@ -21,7 +21,7 @@ class Setting : public engine::Component {
     SwitchBtn* mSoundSwitch = nullptr;
     engine::GameObject* mUserAgreement = nullptr;
     // The TV builds' privacy screen is not a reference here: it is opened through
-    // ShowTVPrivacy (app/tv_privacy_hook.h), which knows where that screen lives.
+    // ShowTVPrivacy (tv/tv_privacy.h), which knows where that screen lives.
     engine::GameObject* mLanguageSelect = nullptr;
     engine::Image* mRegion = nullptr;
     engine::Text* mVersion = nullptr;

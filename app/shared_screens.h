@@ -24,7 +24,6 @@ public:
     static engine::GameObject* BuildLevelSelector(engine::GameObject* canvas);
     static engine::GameObject* BuildSetting(engine::GameObject* canvas);
     static engine::GameObject* BuildConfirm(engine::GameObject* canvas);
-    static engine::GameObject* BuildTVFirst(engine::GameObject* canvas);
 
     static void RenderDashboard(engine::GameObject* dashboard);
     static void ShowResult(engine::GameObject* screen, const std::array<int, 4>& data, Callback restart, Callback next,

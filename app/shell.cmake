@@ -2,11 +2,10 @@
 # Every .cpp of the shell's folders belongs to it, except the store-level logic (zorvi_app_core),
 # the executable's main and the tests.
 file(GLOB ZORVI_SHELL_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/*.cpp ${CMAKE_CURRENT_LIST_DIR}/demo/*.cpp
-  ${CMAKE_SOURCE_DIR}/tv/*.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/*.cpp ${CMAKE_CURRENT_LIST_DIR}/demo/*.cpp)
 list(FILTER ZORVI_SHELL_SOURCES EXCLUDE REGEX "(_test|/main|/games_data|/save_manager|/native_handler|/utils)\\.cpp$")
 add_library(zorvi_shell STATIC ${ZORVI_SHELL_SOURCES})
-target_link_libraries(zorvi_shell PUBLIC zorvi_app_core zorvi_i18n zorvi_engine)
+target_link_libraries(zorvi_shell PUBLIC zorvi_app_core zorvi_tv zorvi_i18n zorvi_engine)
 zorvi_embed_art(zorvi_shell RegisterShellArt "Shell/" ${CMAKE_CURRENT_LIST_DIR}/art)
 
 add_executable(zorvi ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
@@ -14,7 +13,7 @@ target_link_libraries(zorvi PRIVATE zorvi_games zorvi_shell)
 set_target_properties(zorvi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 file(GLOB ZORVI_SHELL_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/*_test.cpp ${CMAKE_SOURCE_DIR}/tv/*_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/*_test.cpp)
 zorvi_test(shell_test ${ZORVI_SHELL_TESTS} LIBS zorvi_shell)
 
 # The binary itself: a headless run writes its screenshot; a bad flag exits with code 2.

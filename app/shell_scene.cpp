@@ -6,6 +6,7 @@
 #include "app/games_data.h"
 #include "app/save_manager.h"
 #include "app/shared_screens.h"
+#include "tv/tv_first.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
@@ -79,7 +80,7 @@ void BuildShellScene(Scene& scene) {
     audio->mMusicPlayer->SetVolume(0.55f);
     audio->mSoundPlayer = managers->AddComponent<AudioSource>();
     audio->mTapClip = Resources::Load<AudioClip>("Audio/Synth/tap");
-    managers->AddComponent<TVFocusManager>();
+    managers->AddComponent<TVFocusManager>()->mTVBuild = Zorvi::GamesData::isTV();
     if (ShowFps()) managers->AddComponent<FPSDisplay>();
 
     scene.CreateObject("GameContainer");
@@ -124,7 +125,7 @@ void BuildShellScene(Scene& scene) {
     GameObject* selector = SharedScreens::BuildLevelSelector(canvasObj);
     GameObject* settings = SharedScreens::BuildSetting(canvasObj);
     GameObject* confirm = SharedScreens::BuildConfirm(canvasObj);
-    GameObject* tvFirst = SharedScreens::BuildTVFirst(canvasObj);
+    GameObject* tvFirst = BuildTVFirst(canvasObj);
     tvFirst->SetActive(false);
 
     RectTransform *barV = nullptr, *barH = nullptr;

@@ -25,4 +25,7 @@ class TVFirst : public engine::Component {
     void onPrivacy();
 };
 
+// The consent screen "/Canvas/TVFirst" (with the privacy page beside it), hidden.
+engine::GameObject* BuildTVFirst(engine::GameObject* canvas);
+
 }  // namespace App

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "app/games_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -66,7 +65,7 @@ void TVFocusManager::ReplaceFocusData(const FocusData& data, const std::string& 
 
 void TVFocusManager::AddFocusData(const FocusData& data, const std::string& basePath, bool replace) {
     Invoke("AddFocusData", 0.1f, [this, data, basePath, replace] {
-        if (!Zorvi::GamesData::isTV()) return;
+        if (!mTVBuild) return;
         if (!replace) ++mIndex;
         // A push past the last slot, or onto a slot below 0 after extra pops, is not written:
         // the index still moves so that the matching pop lands back on the map below, and
@@ -103,12 +102,12 @@ std::vector<TVFocusManager::Entry> TVFocusManager::stack() const {
 }
 
 void TVFocusManager::MoveTVFocus(int ori) {
-    if (!Zorvi::GamesData::isTV()) return;
+    if (!mTVBuild) return;
     if (Focus* f = GetFocus()) f->MoveFocus(ori);
 }
 
 void TVFocusManager::Update() {
-    Focus* focus = Zorvi::GamesData::isTV() ? GetFocus() : nullptr;
+    Focus* focus = mTVBuild ? GetFocus() : nullptr;
     if (!focus || !focus->GetCurrGUI()) {
         if (mTVFocus) mTVFocus->gameObject()->SetActive(false);
         return;

@@ -30,6 +30,8 @@ class TVFocusManager : public engine::Component, public FocusMaps {
     // replacement (a game's base screen); screens push into 1 and up.
     int mIndex = 0;
     float mFocusMargin = 30;
+    // Set by the shell from the build's device class: only TV builds move a focus frame.
+    bool mTVBuild = false;
     // How fast the frame glides, canvas units per second.
     static constexpr float kFrameSpeed = 3000;
 

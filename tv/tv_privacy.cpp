@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -58,6 +59,14 @@ void TVPrivacy::OnPrev() {
 void TVPrivacy::OnClose() {
     gameObject()->SetActive(false);
     if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+}
+
+void ShowTVPrivacy() {
+    // The page is built with the consent screen; showing it brings its own focus map.
+    if (engine::GameObject* page = engine::GameObject::Find("/Canvas/TVPrivacy"))
+        page->SetActive(true);
+    else
+        engine::Log::Error("ShowTVPrivacy: the scene has no /Canvas/TVPrivacy");
 }
 
 }  // namespace App

@@ -37,4 +37,7 @@ class TVPrivacy : public engine::Component {
 // The page's object "/Canvas/TVPrivacy" with its text, scroll view and buttons; hidden.
 engine::GameObject* BuildTVPrivacy(engine::GameObject* canvas);
 
+// Shows the page over the settings screen (TV builds have no browser to open the policy in).
+void ShowTVPrivacy();
+
 }  // namespace App

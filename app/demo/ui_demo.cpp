@@ -98,7 +98,7 @@ void BuildUiDemo(AppRunner& runner) {
     GameObject* canvasObj = scene.CreateObject("Canvas");
     auto* canvas = canvasObj->AddComponent<Canvas>();
     canvasObj->AddComponent<RectTransform>();
-    if (landscape) canvas->referenceResolution = {1334, 750};
+    if (landscape) canvas->referenceResolution = engine::kLandscapeDesignSize;
 
     // Left column (top in portrait): languages and a paragraph on a nine-slice panel.
     Vec2 panelSize = landscape ? Vec2{620, 700} : Vec2{700, 560};

@@ -55,6 +55,16 @@ public:
 
     bool started() const { return mStarted; }
 
+    // `f` wrapped so that it does nothing once this component has been destroyed: for callbacks
+    // handed to objects that may outlive it (a shared screen's buttons, another module's list).
+    template <typename F>
+    auto Guarded(F f) const {
+        std::weak_ptr<Component*> alive = mToken;
+        return [alive, f](auto&&... args) {
+            if (alive.lock()) f(std::forward<decltype(args)>(args)...);
+        };
+    }
+
 private:
     friend class GameObject;
     friend class Scene;

@@ -9,7 +9,6 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
-bool gQuiet = false;
 }  // namespace
 
 void Log::Write(LogLevel level, const std::string& line) {
@@ -17,11 +16,9 @@ void Log::Write(LogLevel level, const std::string& line) {
         sink(level, line);
         return;
     }
-    if (level == LogLevel::Info && gQuiet) return;
     std::fprintf(stderr, "%s %s\n", level == LogLevel::Info ? "[info] " : "[error]", line.c_str());
 }
 
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
-void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
 
 }  // namespace engine

@@ -19,8 +19,6 @@ public:
 
     // Replaces where lines go (tests capture them); an empty sink restores stderr.
     static void SetSink(Sink sink);
-    // Silences the stderr copy of information lines (headless runs keep errors visible).
-    static void SetQuiet(bool quiet);
 };
 
 // Concatenates any streamable values: Log::Info(Str("Region = ", code)).

@@ -127,13 +127,6 @@ int Scene::AddFixedStepHook(StepHook hook) {
 void Scene::RemoveFixedStepHook(int id) {
     std::erase_if(mFixedHooks, [&](auto& h) { return h.first == id; });
 }
-int Scene::AddLateHook(std::function<void()> hook) {
-    mLateHooks.emplace_back(mNextHookId, std::move(hook));
-    return mNextHookId++;
-}
-void Scene::RemoveLateHook(int id) {
-    std::erase_if(mLateHooks, [&](auto& h) { return h.first == id; });
-}
 
 void Scene::Tick(float unscaledDelta) {
     MakeCurrent();
@@ -184,8 +177,6 @@ void Scene::Tick(float unscaledDelta) {
     each([](Component* c) {
         if (c->mStarted) c->LateUpdate();
     });
-    auto lateHooks = mLateHooks;
-    for (auto& [id, hook] : lateHooks) hook();
     FlushDestroyed();
 }
 

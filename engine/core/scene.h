@@ -44,9 +44,6 @@ public:
     using StepHook = std::function<void(float)>;
     int AddFixedStepHook(StepHook hook);
     void RemoveFixedStepHook(int id);
-    // Work after LateUpdate each frame (UI layout, the focus frame), in registration order.
-    int AddLateHook(std::function<void()> hook);
-    void RemoveLateHook(int id);
 
     // Upper bound of fixed steps in one frame, so a long stall does not spiral.
     static constexpr int kMaxFixedStepsPerFrame = 8;
@@ -71,7 +68,6 @@ private:
     std::vector<GameObject*> mPendingObjects;
     std::vector<Component*> mPendingComponents;
     std::vector<std::pair<int, StepHook>> mFixedHooks;
-    std::vector<std::pair<int, std::function<void()>>> mLateHooks;
     int mNextHookId = 1;
     double mFixedAccumulator = 0;
     bool mLoading = false;

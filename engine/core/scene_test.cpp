@@ -125,6 +125,19 @@ TEST_F(SceneTest, DestroyingParentDestroysChildrenFirst) {
     EXPECT_EQ(std::count(ev.begin(), ev.end(), "p:OnDestroy"), 1);
 }
 
+TEST_F(SceneTest, AGuardedCallbackRunsOnlyWhileItsComponentLives) {
+    GameObject* o = scene.CreateObject("Screen");
+    auto* r = o->AddComponent<Recorder>("r");
+    int calls = 0;
+    auto cb = r->Guarded([&](int n) { calls += n; });
+    cb(2);
+    Destroy(o);
+    cb(5);  // destroyed this frame but not yet gone: it still answers
+    Frame();
+    cb(7);
+    EXPECT_EQ(calls, 7);
+}
+
 TEST_F(SceneTest, FindsByNamePathAndRelativePath) {
     GameObject* canvas = scene.CreateObject("Canvas");
     GameObject* setting = canvas->AddChild("Setting");

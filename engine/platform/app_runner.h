@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/screen.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Scene;
 struct RunConfig {
     bool headless = false;
     int width = 0, height = 0;  // window or surface size; 0: derived from the design size
-    Vec2 designSize{750, 1334};  // the build's screen shape; the viewport keeps its aspect
+    Vec2 designSize = kPortraitDesignSize;  // the build's screen shape; the viewport keeps its aspect
     long frames = -1;           // stop after this many frames (-1: until quit)
     std::map<long, std::vector<std::string>> screenshots;  // frame -> PNG paths
     std::string inputScript;    // scripted touches and keys (see README)

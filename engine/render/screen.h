@@ -1,7 +1,13 @@
 // Size of the game's drawing area in pixels (the letterboxed viewport, not the window).
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace engine {
+
+// The portrait design screen every layout is drawn for (landscape builds turn it on its side).
+inline constexpr Vec2 kPortraitDesignSize{750, 1334};
+inline constexpr Vec2 kLandscapeDesignSize{kPortraitDesignSize.y, kPortraitDesignSize.x};
 
 class Screen {
 public:
@@ -14,7 +20,7 @@ public:
     }
 
 private:
-    static inline int sWidth = 750, sHeight = 1334;
+    static inline int sWidth = (int)kPortraitDesignSize.x, sHeight = (int)kPortraitDesignSize.y;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/screen.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/platform/app_runner.h"
@@ -21,7 +22,7 @@ class Scene;
 namespace testing {
 
 struct HarnessOptions {
-    Vec2 size{750, 1334};  // viewport pixels (the build's design size by default)
+    Vec2 size = kPortraitDesignSize;  // viewport pixels (the build's design size by default)
     uint64_t seed = 1;
     std::string dataDir;  // empty: a fresh temporary directory, removed afterwards
     bool keepDataDir = false;

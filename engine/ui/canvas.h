@@ -1,6 +1,7 @@
 // A UI root: scales its reference resolution to the screen and draws its tree as an overlay.
 #pragma once
 
+#include "engine/render/screen.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/renderer2d.h"
@@ -14,7 +15,7 @@ class Canvas : public Component, public ScreenOverlay {
 public:
     int sortingOrder = 0;
     // Scaler: reference resolution and how width or height decides the scale (0 = width, 1 = height).
-    Vec2 referenceResolution{750, 1334};
+    Vec2 referenceResolution = kPortraitDesignSize;
     float matchWidthOrHeight = 0.5f;
 
     // Canvas units to viewport pixels.

@@ -57,14 +57,6 @@ const engine::Color kBadgeColors[] = {engine::Color::RGB(0x5aa83c), engine::Colo
 
 }  // namespace
 
-template <typename F>
-auto UIManager::Guarded(F f) {
-    std::weak_ptr<UIManager*> self = mSelf;
-    return [self, f](auto&&... args) {
-        if (self.lock()) f(std::forward<decltype(args)>(args)...);
-    };
-}
-
 void UIManager::Start() {
     InitMainMenu();
     if (Shell()) Shell()->TryShowTVFirst();

@@ -66,14 +66,8 @@ class UIManager : public engine::Component {
     void ShowGameRoot();
     // The tapped character travels from its button to the slot it fills.
     void FlyToSlot(engine::Text* from, engine::Text* slot);
-    // A callback that does nothing once this screen is gone: the shell keeps the callbacks it is
-    // given (the level selector's, the result screen's) beyond the game's lifetime.
-    template <typename F>
-    auto Guarded(F f);
-
     // Set by a pass until the slots are emptied, so the same answer is not rewarded twice.
     bool mPassed = false;
-    std::shared_ptr<UIManager*> mSelf = std::make_shared<UIManager*>(this);
 };
 
 }  // namespace GuessTheIdiom

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "app/app_manager.h"
-#include "app/tv_privacy_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/system.h"
 #include "engine/ui/rect_transform.h"

@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "app/shared_screens.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
@@ -91,7 +90,7 @@ GameObject* TextButton(GameObject* parent, const std::string& name, Vec2 pos, co
 }
 }  // namespace
 
-GameObject* SharedScreens::BuildTVFirst(GameObject* canvas) {
+GameObject* BuildTVFirst(GameObject* canvas) {
     GameObject* screen = Fill(canvas, "TVFirst");
     // Inactive while wired, so its first showing (not the build) brings its focus map.
     screen->SetActive(false);

@@ -2,6 +2,7 @@
 // adding, removing or destroying objects from inside a callback is safe.
 #include "engine/core/scene.h"
 
+#include <chrono>
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -155,13 +156,16 @@ void Scene::Tick(float unscaledDelta) {
     mFixedAccumulator += Time::sDelta;
     const float fixedDt = Time::sFixedDelta;
     int steps = 0;
+    mLastStepHookSeconds = 0;
     while (fixedDt > 0 && mFixedAccumulator >= fixedDt && steps < kMaxFixedStepsPerFrame) {
         Time::sInFixedStep = true;
         each([](Component* c) {
             if (c->mStarted) c->FixedUpdate();
         });
         auto hooks = mFixedHooks;
+        const auto hooksBegin = std::chrono::steady_clock::now();
         for (auto& [id, hook] : hooks) hook(fixedDt);
+        mLastStepHookSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - hooksBegin).count();
         Time::sInFixedStep = false;
         mFixedAccumulator -= fixedDt;
         ++steps;

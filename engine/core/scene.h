@@ -45,6 +45,9 @@ public:
     int AddFixedStepHook(StepHook hook);
     void RemoveFixedStepHook(int id);
 
+    // Seconds the last Tick spent in the fixed-step hooks (the physics worlds), for profiling.
+    double lastStepHookSeconds() const { return mLastStepHookSeconds; }
+
     // Upper bound of fixed steps in one frame, so a long stall does not spiral.
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
@@ -70,6 +73,7 @@ private:
     std::vector<std::pair<int, StepHook>> mFixedHooks;
     int mNextHookId = 1;
     double mFixedAccumulator = 0;
+    double mLastStepHookSeconds = 0;
     bool mLoading = false;
 };
 

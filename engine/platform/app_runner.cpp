@@ -295,11 +295,16 @@ void AppRunner::Frame() {
         dt = std::clamp((float)(now - mLastCounter) / SDL_GetPerformanceFrequency(), 0.0f, 0.1f);
         mLastCounter = now;
     }
+    const uint64_t tickBegin = SDL_GetPerformanceCounter();
     mScene->Tick(dt);
     ++mFrame;
-
+    const uint64_t renderBegin = SDL_GetPerformanceCounter();
     RenderSystem::RenderFrame(*mScene);
     ImmediateGui::Flush();
+    const double perSecond = (double)SDL_GetPerformanceFrequency();
+    mTimes.tick = (renderBegin - tickBegin) / perSecond;
+    mTimes.physics = mScene->lastStepHookSeconds();
+    mTimes.render = (SDL_GetPerformanceCounter() - renderBegin) / perSecond;
     if (auto it = mConfig.screenshots.find(mFrame); it != mConfig.screenshots.end())
         for (auto& path : it->second) SaveScreenshot(path);
     if (mWindow) {

@@ -38,6 +38,14 @@ struct ScriptEvent {
 // Parses the script format; on a bad line returns false and names it in `error`.
 bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
 
+// Where the last frame's time went, in seconds: the scene's tick (updates, delayed calls and the
+// physics steps within it) and the drawing.
+struct FrameTimes {
+    double tick = 0;
+    double physics = 0;  // part of `tick`
+    double render = 0;
+};
+
 class AppRunner {
 public:
     explicit AppRunner(RunConfig config);
@@ -54,6 +62,7 @@ public:
     // Frames until quit or the frame budget; returns the process exit code.
     int Run();
     long frame() const { return mFrame; }
+    const FrameTimes& lastFrameTimes() const { return mTimes; }
 
     bool SaveScreenshot(const std::string& path);
     // Pixels of the last drawn frame (headless only), RGBA.
@@ -80,6 +89,7 @@ private:
     size_t mScriptPos = 0;
     std::vector<ScriptEvent> mPending;
     long mFrame = 0;
+    FrameTimes mTimes;
     uint64_t mLastCounter = 0;
     bool mVideoStarted = false;
 };

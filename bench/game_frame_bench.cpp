@@ -1,0 +1,143 @@
+// The per-game frame benchmark: every registered game module and the shell's own screens, booted
+// headless at 750 x 1334 with a scripted finger, timed frame by frame (tick, physics, render).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/native_handler.h"
+#include "app/shell_test_support.h"
+#include "engine/platform/app_runner.h"
+#include "games/modules.h"
+
+namespace {
+
+using engine::Vec2;
+using Harness = engine::testing::Harness;
+
+struct SilentHost : App::Host {
+    std::string HostCall(const std::string&, const std::string&) override { return ""; }
+} gHost;
+
+// Drives one frame of input: a finger that circles the middle of the screen, lifting for a few
+// frames every second and coming down somewhere else, so drags, taps and releases all happen.
+void ScriptedFinger(Harness& app, int frame) {
+    const Vec2 size = engine::kPortraitDesignSize;
+    const int phase = frame % 60;
+    const float t = frame * 0.05f;
+    const Vec2 centre{size.x * (0.35f + 0.3f * ((frame / 60) % 3) / 2.0f), size.y * 0.55f};
+    const Vec2 p{centre.x + 180 * std::cos(t), centre.y + 260 * std::sin(1.3f * t)};
+    if (phase == 0)
+        app.TouchDown(p);
+    else if (phase < 52)
+        app.TouchMove(p);
+    else if (phase == 52)
+        app.TouchUp(p);
+}
+
+struct Scenario {
+    std::string name;
+    std::string entry;  // "Type/Name" or "*"
+    // Gets the app to the state to measure (after the launcher).
+    std::function<void(Harness&)> prepare;
+    bool finger = true;
+};
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, (size_t)std::floor(q * (v.size() - 1) + 0.5))];
+}
+
+void RunScenario(benchmark::State& state, const Scenario& s) {
+    constexpr int kFrames = 240;
+    std::vector<double> tick, physics, render, total;
+    for (auto _ : state) {
+        App::NativeHandler::SetHost(&gHost);
+        Games::RegisterModules();
+        auto app = App::testing::BootShell({.entry = s.entry});
+        app->StepSeconds(1);
+        if (s.prepare) s.prepare(*app);
+        for (int f = 0; f < kFrames; ++f) {
+            if (s.finger) ScriptedFinger(*app, f);
+            app->Step();
+            const engine::FrameTimes& t = app->runner().lastFrameTimes();
+            tick.push_back(t.tick - t.physics);
+            physics.push_back(t.physics);
+            render.push_back(t.render);
+            total.push_back(t.tick + t.render);
+        }
+        App::testing::StopShell(app);
+        App::NativeHandler::SetHost(nullptr);
+        state.SetIterationTime(Percentile(total, 0.5));
+    }
+    const double us = 1e6, budget = 1.0 / 60;
+    state.counters["update_med_us"] = Percentile(tick, 0.5) * us;
+    state.counters["physics_med_us"] = Percentile(physics, 0.5) * us;
+    state.counters["render_med_us"] = Percentile(render, 0.5) * us;
+    state.counters["render_p95_us"] = Percentile(render, 0.95) * us;
+    state.counters["frame_med_pct"] = 100 * Percentile(total, 0.5) / budget;
+    state.counters["frame_p95_pct"] = 100 * Percentile(total, 0.95) / budget;
+}
+
+std::vector<Scenario> Scenarios() {
+    std::vector<Scenario> all = {
+        // The launcher lasts under a second: measured from a fresh boot, before it ends.
+        {"Shell/Launcher", "Challenge/GuessTheIdiom", nullptr, false},
+        {"Shell/Dashboard", "*", nullptr, true},
+        {"Challenge/GuessTheIdiom/Menu", "Challenge/GuessTheIdiom", nullptr, false},
+        {"Challenge/GuessTheIdiom/Play", "Challenge/GuessTheIdiom",
+         [](Harness& app) {
+             app.Click("/GameContainer/Game(Clone)/Canvas/MainMenu/BtnStart");
+             app.StepSeconds(0.5f);
+         },
+         true},
+    };
+    for (const Games::Module* m : Games::AllModules()) {
+        if (std::string(m->id) == "Challenge/GuessTheIdiom") continue;  // measured above
+        all.push_back({m->id, m->id, nullptr, true});
+    }
+    return all;
+}
+
+// The launcher scenario is measured from the first frame, so it boots without the usual second.
+void RunLauncher(benchmark::State& state) {
+    std::vector<double> total, render;
+    for (auto _ : state) {
+        App::NativeHandler::SetHost(&gHost);
+        Games::RegisterModules();
+        auto app = App::testing::BootShell({.entry = "Challenge/GuessTheIdiom"});
+        for (int f = 0; f < 45; ++f) {
+            app->Step();
+            const engine::FrameTimes& t = app->runner().lastFrameTimes();
+            total.push_back(t.tick + t.render);
+            render.push_back(t.render);
+        }
+        App::testing::StopShell(app);
+        App::NativeHandler::SetHost(nullptr);
+        state.SetIterationTime(Percentile(total, 0.5));
+    }
+    state.counters["render_med_us"] = Percentile(render, 0.5) * 1e6;
+    state.counters["frame_med_pct"] = 100 * Percentile(total, 0.5) * 60;
+    state.counters["frame_p95_pct"] = 100 * Percentile(total, 0.95) * 60;
+}
+
+const bool kRegistered = [] {
+    for (const Scenario& s : Scenarios()) {
+        if (s.name == "Shell/Launcher") {
+            benchmark::RegisterBenchmark(s.name.c_str(), RunLauncher)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+            continue;
+        }
+        benchmark::RegisterBenchmark(s.name.c_str(), [s](benchmark::State& st) { RunScenario(st, s); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace

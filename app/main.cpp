@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
     }
+    if (cl.version) {
+        std::printf("%s\n", App::VersionText().c_str());
+        return 0;
+    }
     if (cl.seed)
         engine::Random::Seed(*cl.seed);
     else

@@ -8,6 +8,7 @@ PACKAGES=(
   libbox2d-dev libopenal-dev nlohmann-json3-dev libfontconfig-dev
   fonts-noto-cjk fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream
 )
 
 missing=()

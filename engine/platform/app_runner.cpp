@@ -138,8 +138,9 @@ bool AppRunner::Init() {
     if (!mConfig.headless) {
         // The desktop matches the window to its launcher entry and icon by this id. A value the
         // user put in the environment wins (SDL reads these when the window is made).
-        setenv("SDL_VIDEO_X11_WMCLASS", mConfig.appId.c_str(), 0);
-        setenv("SDL_VIDEO_WAYLAND_WMCLASS", mConfig.appId.c_str(), 0);
+        std::string id = mConfig.appId.empty() ? System::AppId() : mConfig.appId;
+        setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
         SDL_SetHint(SDL_HINT_APP_NAME, mConfig.title.c_str());
         // A still menu must not keep the screen awake: the screensaver is the desktop's call.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -29,7 +29,8 @@ struct RunConfig {
     bool fullscreen = false;  // start fullscreen (a remembered fullscreen window does too)
     std::string title = "Zorvi";
     // The desktop id: the window class on X11, the app id on Wayland, the .desktop file's name.
-    std::string appId = "app.zorvi.Zorvi";
+    // Empty: the build's (System::AppId()).
+    std::string appId;
     // Where gamecontrollerdb.txt is looked for; empty: the preferences file's folder.
     std::string dataDir;
 };

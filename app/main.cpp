@@ -1,4 +1,6 @@
 // The zorvi executable: flags, preferences, the front end, then the shell (or a demo scene).
+#include <SDL_main.h>  // renames main to SDL_main where the platform needs it (Android)
+
 #include <cstdio>
 #include <string>
 #include <vector>

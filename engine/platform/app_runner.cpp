@@ -144,6 +144,8 @@ bool AppRunner::Init() {
         SDL_SetHint(SDL_HINT_APP_NAME, mConfig.title.c_str());
         // A still menu must not keep the screen awake: the screensaver is the desktop's call.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // On a phone the back key comes to the app (as Escape) instead of closing it.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     }
     Uint32 flags = SDL_INIT_VIDEO | (mConfig.headless ? 0 : SDL_INIT_GAMECONTROLLER);
     if (SDL_InitSubSystem(flags) != 0) {
@@ -308,7 +310,8 @@ void AppRunner::OnKeyDown(const SDL_KeyboardEvent& key) {
         case SDLK_LEFT: Input::KeyDown(Key::Left); break;
         case SDLK_RIGHT: Input::KeyDown(Key::Right); break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: Input::KeyDown(Key::Return); break;
+        case SDLK_KP_ENTER:
+        case SDLK_SELECT: Input::KeyDown(Key::Return); break;  // SELECT: a TV remote's centre key
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: Input::KeyDown(Key::Escape); break;  // a phone's back key
         default: break;
@@ -332,6 +335,10 @@ bool AppRunner::PollSdl() {
         any = true;
         switch (ev.type) {
             case SDL_QUIT: System::Quit(); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                // A phone may end a backgrounded app without another word: store what there is.
+                if (!Prefs::FilePath().empty()) Prefs::Save();
+                break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_MOVED)

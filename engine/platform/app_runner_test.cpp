@@ -130,6 +130,18 @@ TEST_F(FrontEndTest, ATouchHeldStillKeepsTheFrameRate) {
     EXPECT_FALSE(runner->idle()) << "a game may be timing a long press";
 }
 
+TEST_F(FrontEndTest, GoingToTheBackgroundWritesThePreferencesFile) {
+    Open();
+    Prefs::SetInt("Zorvi_Gold", 75);
+    SDL_Event e{};
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&e);
+    runner->Frame();
+    std::ifstream in(prefsPath());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"Zorvi_Gold\": 75"), std::string::npos) << text;
+}
+
 TEST(HeadlessPacingTest, HeadlessRunsNeverIdleAndKeepTheirFixedFrames) {
     engine::testing::Harness app(nullptr);
     app.Step(150);

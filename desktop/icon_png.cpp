@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size, size);
     SDL_RWclose(rw);
     if (!s || s->w != size || s->h != size) {
-        std::fprintf(stderr, "zorvi_icon_png: %s does not rasterise at %d px: %s\n", argv[1], size, IMG_GetError());
+        std::fprintf(stderr, "zorvi_icon_png: %s does not rasterise at %d px: %s\n", argv[1], size,
+                     IMG_GetError());
         return 1;
     }
     int rc = IMG_SavePNG(s, argv[3]);

@@ -232,6 +232,11 @@ void AppRunner::NoteWindowGeometry() {
     if (f & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
     SDL_GetWindowPosition(mWindow, &mWindowed.x, &mWindowed.y);
     SDL_GetWindowSize(mWindow, &mWindowed.w, &mWindowed.h);
+    // The position is the client area's, but a window manager places a new window's frame at
+    // the position asked: remember the frame's corner, or the window creeps down by its title
+    // bar every run.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(mWindow, &top, &left, nullptr, nullptr) == 0) mWindowed.x -= left, mWindowed.y -= top;
 }
 
 void AppRunner::SaveWindowState() {

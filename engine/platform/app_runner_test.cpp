@@ -4,9 +4,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/window_test_support.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
-#include "engine/platform/window_test_support.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
@@ -57,7 +57,7 @@ TEST_F(FrontEndTest, FullscreenFillsTheDisplayAndTheGameFollows) {
 
 // A label that a delayed call changes, as the shell's timed screens do.
 class Pinger : public Component {
-public:
+  public:
     Text* label = nullptr;
     std::function<double()> clock;
     double firedAt = -1;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool InitFontLookup() { return FcInit(); }
+bool InitFontLookup() {
+    return FcInit();
+}
 
 std::optional<FontFile> FindFontFile(const std::string& family, bool bold, bool exactFamily) {
     FcPattern* pat = FcPatternCreate();
@@ -31,7 +33,8 @@ std::optional<FontFile> FindFontFile(const std::string& family, bool bold, bool 
         f.path = (const char*)file;
         int index = 0, weight = FC_WEIGHT_REGULAR;
         if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) f.index = index;
-        if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch) f.bold = weight >= FC_WEIGHT_DEMIBOLD;
+        if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch)
+            f.bold = weight >= FC_WEIGHT_DEMIBOLD;
         found = f;
     }
     FcPatternDestroy(match);

@@ -9,13 +9,13 @@ namespace engine {
 
 // Time as the front end sees it. Tests substitute a clock whose waits return at once.
 struct FrameClock {
-    std::function<double()> now;                // seconds, monotonic
-    std::function<void(double)> sleep;          // holds the frame rate
-    std::function<void(double)> waitForEvent;   // returns early when an event arrives
+    std::function<double()> now;               // seconds, monotonic
+    std::function<void(double)> sleep;         // holds the frame rate
+    std::function<void(double)> waitForEvent;  // returns early when an event arrives
 };
 
 class FramePacer {
-public:
+  public:
     // Quiet this long before idling: short pauses inside an animation never drop frames.
     static constexpr double kStillSeconds = 1.0;
     // While idle the scene still ticks this often (without drawing), so game code that counts
@@ -39,7 +39,7 @@ public:
         return std::clamp(std::min(kIdleBeat - spent, dueIn), 0.0, kIdleBeat);
     }
 
-private:
+  private:
     double mLastChange = 0;
 };
 

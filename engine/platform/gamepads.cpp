@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-SDL_JoystickID IdOf(SDL_GameController* pad) { return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)); }
+SDL_JoystickID IdOf(SDL_GameController* pad) {
+    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+}
 }  // namespace
 
 int Gamepads::LoadMappings(const std::string& dataDir) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Gamepads {
-public:
+  public:
     Gamepads() = default;
     ~Gamepads() { CloseAll(); }
     Gamepads(const Gamepads&) = delete;
@@ -33,7 +33,7 @@ public:
     int Number(SDL_JoystickID id) const;
     int openCount() const;
 
-private:
+  private:
     std::vector<SDL_GameController*> mSlots;  // index + 1 = number; nullptr = free
 };
 

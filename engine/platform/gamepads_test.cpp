@@ -12,7 +12,7 @@ using engine::testing::WindowTest;
 namespace {
 
 class GamepadsTest : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         // The dummy window never has the keyboard focus, and SDL drops pad events without it.
@@ -52,7 +52,8 @@ protected:
         return down;
     }
     void WriteDb(const std::string& mapping) {
-        std::ofstream(dir / "gamecontrollerdb.txt") << "# test pads\n" << plainGuid << "," << mapping << ",platform:Linux,\n";
+        std::ofstream(dir / "gamecontrollerdb.txt") << "# test pads\n"
+                                                    << plainGuid << "," << mapping << ",platform:Linux,\n";
     }
     std::string plainGuid;
 };

@@ -28,9 +28,11 @@ void BuildCard(AppRunner& r) {
     GameObject* c = s.CreateObject("Canvas");
     c->AddComponent<Canvas>();
     c->AddComponent<RectTransform>();
-    Label(Node(c, "Title", kCenter, {0, 200}, {700, 160}), "Label", "Zorvi 看图猜成语", 64, Color::RGB(0x7a3b12));
+    Label(Node(c, "Title", kCenter, {0, 200}, {700, 160}), "Label", "Zorvi 看图猜成语", 64,
+          Color::RGB(0x7a3b12));
     GameObject* badge = Node(c, "Badge", kCenter, {0, -150}, {240, 240});
-    badge->AddComponent<Image>()->sprite = Sprite::FromSvg("Badge", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">
+    badge->AddComponent<Image>()->sprite =
+        Sprite::FromSvg("Badge", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">
         <rect x="6" y="6" width="84" height="84" rx="22" fill="#e8532f"/>
         <circle cx="48" cy="48" r="22" fill="#ffd86b"/></svg>)");
 }

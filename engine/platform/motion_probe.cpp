@@ -32,7 +32,7 @@ namespace {
 // FNV-1a over raw bytes: values are compared with themselves a frame later, in one process,
 // so pointers and float bit patterns are fair game.
 class Hasher {
-public:
+  public:
     void Bytes(const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
         for (size_t i = 0; i < n; ++i) mH = (mH ^ b[i]) * 1099511628211ull;
@@ -53,12 +53,12 @@ public:
     }
     uint64_t value() const { return mH; }
 
-private:
+  private:
     uint64_t mH = 14695981039346656037ull;
 };
 
 class Probe {
-public:
+  public:
     SceneMotion Run(const Scene& scene) {
         mH.Add(Screen::width());
         mH.Add(Screen::height());
@@ -69,7 +69,7 @@ public:
         return {mH.value(), mMoving};
     }
 
-private:
+  private:
     void Visit(const GameObject* o) {
         mH.Add(o);
         mH.Add(o->activeSelf());
@@ -98,7 +98,8 @@ private:
             mH.Add(cam->depth), mH.Add(cam->clearWithColor), mH.Add(cam->backgroundColor);
             mH.Add(cam->cullingMask);
         } else if (auto* canvas = dynamic_cast<const Canvas*>(&c)) {
-            mH.Add(canvas->sortingOrder), mH.Add(canvas->referenceResolution), mH.Add(canvas->matchWidthOrHeight);
+            mH.Add(canvas->sortingOrder), mH.Add(canvas->referenceResolution),
+                mH.Add(canvas->matchWidthOrHeight);
         } else if (auto* group = dynamic_cast<const CanvasGroup*>(&c)) {
             mH.Add(group->alpha);
         } else if (auto* anim = dynamic_cast<const Animation*>(&c)) {
@@ -127,7 +128,8 @@ private:
         } else if (typeid(g) == typeid(Text)) {
             auto& t = static_cast<const Text&>(g);
             mH.Add(t.text), mH.Add(t.fontSize), mH.Add(t.alignment), mH.Add(t.wrap), mH.Add(t.richText);
-            mH.Add(t.bold), mH.Add(t.lineSpacing), mH.Add(t.face), mH.Add(t.shadowColor), mH.Add(t.shadowOffset);
+            mH.Add(t.bold), mH.Add(t.lineSpacing), mH.Add(t.face), mH.Add(t.shadowColor),
+                mH.Add(t.shadowOffset);
         } else {
             mMoving = true;  // a graphic of its own kind: what it draws is unknown here
         }
@@ -161,6 +163,8 @@ private:
 
 }  // namespace
 
-SceneMotion ProbeScene(const Scene& scene) { return Probe().Run(scene); }
+SceneMotion ProbeScene(const Scene& scene) {
+    return Probe().Run(scene);
+}
 
 }  // namespace engine

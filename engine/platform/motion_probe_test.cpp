@@ -26,7 +26,7 @@ using namespace engine::ui;
 namespace {
 
 class MotionProbeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene.MakeCurrent();
         scene.Load([&] {
@@ -72,7 +72,8 @@ TEST_F(MotionProbeTest, AStillSceneKeepsItsDigestFrameAfterFrame) {
 }
 
 TEST_F(MotionProbeTest, EveryKindOfVisibleChangeAltersTheDigest) {
-    auto other = Sprite::FromSvg("Other", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    auto other =
+        Sprite::FromSvg("Other", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -81,15 +82,24 @@ TEST_F(MotionProbeTest, EveryKindOfVisibleChangeAltersTheDigest) {
         {"label colour", [&] { label->color = Color::RGB(0xff0000); }},
         {"label size", [&] { label->fontSize = 40; }},
         {"loading bar grows", [&] { bar->GetComponent<RectTransform>()->sizeDelta.x += 5; }},
-        {"anchors move", [&] { bar->GetComponent<RectTransform>()->anchorMax = {1, 0.5f}; }},
+        {"anchors move",
+         [&] {
+             bar->GetComponent<RectTransform>()->anchorMax = {1, 0.5f};
+         }},
         {"image fill", [&] { image->fillAmount = 0.5f; }},
         {"image sprite", [&] { image->sprite = other; }},
         {"image tint", [&] { image->color.a = 0.5f; }},
         {"image switched off", [&] { image->SetEnabled(false); }},
         {"panel fades", [&] { group->alpha = 0.8f; }},
-        {"object moves", [&] { world->transform().SetLocalPosition({0.1f, 0, 0}); }},
+        {"object moves",
+         [&] {
+             world->transform().SetLocalPosition({0.1f, 0, 0});
+         }},
         {"object turns", [&] { world->transform().SetLocalEulerZ(15); }},
-        {"object grows", [&] { world->transform().SetLocalScale({2, 2, 1}); }},
+        {"object grows",
+         [&] {
+             world->transform().SetLocalScale({2, 2, 1});
+         }},
         {"object hidden", [&] { bar->SetActive(false); }},
         {"draw order", [&] { panel->GetChild(1)->SetAsFirstSibling(); }},
         {"sprite tint", [&] { sprite->color = Color::RGB(0x00ff00); }},
@@ -150,7 +160,7 @@ TEST_F(MotionProbeTest, AnAwakeBodyMovesAndASleepingOneDoesNot) {
 
 // A drawable the probe knows nothing about might change what it draws in any frame.
 class Swirl : public Graphic {
-public:
+  public:
     void DrawUI(const UIDrawContext&) override {}
 };
 

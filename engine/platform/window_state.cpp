@@ -33,7 +33,9 @@ bool Inside(const WindowRect& r, const WindowRect& d) {
     return r.x >= d.x && r.y >= d.y && r.x + r.w <= d.x + d.w && r.y + r.h <= d.y + d.h;
 }
 
-WindowRect Centred(int w, int h, const WindowRect& d) { return {d.x + (d.w - w) / 2, d.y + (d.h - h) / 2, w, h}; }
+WindowRect Centred(int w, int h, const WindowRect& d) {
+    return {d.x + (d.w - w) / 2, d.y + (d.h - h) / 2, w, h};
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ void StoreWindowState(const WindowState& s) {
     Prefs::SetInt(kFullscreen, s.fullscreen ? 1 : 0);
 }
 
-WindowRect PlaceWindow(const WindowState& saved, const std::vector<WindowRect>& displays, WindowRect defaultSize) {
+WindowRect PlaceWindow(const WindowState& saved, const std::vector<WindowRect>& displays,
+                       WindowRect defaultSize) {
     WindowRect first = displays.empty() ? WindowRect{0, 0, defaultSize.w, defaultSize.h} : displays.front();
     if (!saved.hasSize) return Centred(defaultSize.w, defaultSize.h, first);
     if (saved.hasPosition)

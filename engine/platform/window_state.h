@@ -12,9 +12,9 @@ struct WindowRect {
 };
 
 struct WindowState {
-    WindowRect rect;          // the windowed geometry, also while fullscreen
-    bool hasSize = false;     // rect.w/h were remembered
-    bool hasPosition = false; // rect.x/y were remembered
+    WindowRect rect;           // the windowed geometry, also while fullscreen
+    bool hasSize = false;      // rect.w/h were remembered
+    bool hasPosition = false;  // rect.x/y were remembered
     bool fullscreen = false;
 };
 
@@ -27,7 +27,8 @@ void StoreWindowState(const WindowState& state);
 // Where the window opens. The remembered rectangle when it lies wholly on one of `displays`;
 // otherwise centred on the first display, at the remembered size if that still fits there,
 // else at `defaultSize`.
-WindowRect PlaceWindow(const WindowState& saved, const std::vector<WindowRect>& displays, WindowRect defaultSize);
+WindowRect PlaceWindow(const WindowState& saved, const std::vector<WindowRect>& displays,
+                       WindowRect defaultSize);
 
 // Sizes the window takes and remembers, in screen units.
 constexpr int kMinWindowSide = 64, kMaxWindowSide = 8192;

@@ -21,7 +21,7 @@
 namespace engine::testing {
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("zorvi-window-" + std::to_string(::getpid()) + "-" +

@@ -23,6 +23,8 @@ namespace engine::testing {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The expectations below know the dummy driver's one 1024 x 768 display, wherever this runs.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         dir = std::filesystem::temp_directory_path() /
               ("zorvi-window-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -3,6 +3,9 @@
 
 #include <charconv>
 
+#include "app/games_data.h"
+#include "engine/platform/system.h"
+
 namespace App {
 namespace {
 template <typename T>
@@ -17,7 +20,7 @@ std::string Usage() {
            "  --entry TYPE/NAME     game to enter (e.g. Challenge/GuessTheIdiom, Mini/SteelBall), or * for the dashboard\n"
            "  --device CLASS        PhonePortrait, PhoneLandscape or TV\n"
            "  --size WxH            window (or headless surface) size in pixels\n"
-           "  --fullscreen          start fullscreen (F11 toggles)\n"
+           "  --fullscreen          start fullscreen (F11 or Alt+Enter toggles)\n"
            "  --data-dir DIR        where the preferences file lives\n"
            "  --seed N              fixed random seed (tests, replays)\n"
            "  --fps                 show the frame-rate label\n"
@@ -26,8 +29,11 @@ std::string Usage() {
            "  --screenshot F:FILE   write a PNG of frame F (repeatable)\n"
            "  --input FILE          replay scripted touches and keys\n"
            "  --demo NAME           open a built-in demo scene (ui)\n"
+           "  --version             print the version and exit\n"
            "  --help                this text\n";
 }
+
+std::string VersionText() { return "zorvi " + engine::System::VersionName() + "@" + Zorvi::GamesData::GameVersion(); }
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -49,6 +55,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             out.fullscreen = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ToNumber(v, out.frames) || out.frames < 0) return error = "--frames takes a whole number >= 0", false;

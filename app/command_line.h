@@ -23,10 +23,13 @@ struct CommandLine {
     bool fullscreen = false;
     std::string demo;
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv; on a bad flag or value returns false with the reason in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
 std::string Usage();
+// "zorvi " + the version name + "@" + the game version, as --version prints it.
+std::string VersionText();
 
 }  // namespace App

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "engine/platform/system.h"
 
 using App::CommandLine;
 using App::ParseCommandLine;
@@ -27,6 +28,14 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     CommandLine dash;
     ASSERT_TRUE(ParseCommandLine({"--entry", "*"}, dash, err));
     EXPECT_EQ(*dash.entryType, "*");
+}
+
+TEST(CommandLineTest, VersionNamesTheBuildAndTheGame) {
+    CommandLine cl;
+    std::string err;
+    ASSERT_TRUE(ParseCommandLine({"--version"}, cl, err)) << err;
+    EXPECT_TRUE(cl.version);
+    EXPECT_EQ(App::VersionText(), "zorvi " + engine::System::VersionName() + "@1.0.2");
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAReason) {

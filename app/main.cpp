@@ -1,4 +1,6 @@
 // The zorvi executable: flags, preferences, the front end, then the shell (or a demo scene).
+#include <SDL_main.h>  // renames main to SDL_main where the platform needs it (Android)
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
     }
     if (cl.help) {
         std::fputs(App::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("%s\n", App::VersionText().c_str());
         return 0;
     }
     if (cl.seed)

@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -86,6 +86,8 @@ class Animator : public Component {
     // Of the current state's clip: passes played plus the fraction of the current one. A state
     // without a clip counts as done (1) so exit-time transitions still leave it.
     float normalizedTime() const;
+    // The current state's clip is still running (a looping one always is).
+    bool isPlaying() const { return mPlayback.playing(); }
 
     void Start() override;
     void Update() override;

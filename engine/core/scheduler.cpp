@@ -1,6 +1,8 @@
 // Delayed calls: heap of due times; entries die with their owner component.
 #include "engine/core/scheduler.h"
 
+#include <limits>
+
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 
@@ -69,6 +71,10 @@ bool Scheduler::IsPending(const Component* owner, const std::string& name) const
 }
 
 size_t Scheduler::PendingCount() const { return mCount; }
+
+double Scheduler::NextDue() const {
+    return mHeap.empty() ? std::numeric_limits<double>::infinity() : mHeap.top()->due;
+}
 
 void Scheduler::Clear() {
     mHeap = {};

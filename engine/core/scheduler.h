@@ -22,6 +22,9 @@ public:
     void Cancel(const Component* owner, const std::string* name);  // null name: all of owner's
     bool IsPending(const Component* owner, const std::string& name) const;
     size_t PendingCount() const;
+    // Due time of the earliest pending call (infinity when none): an idle front end sleeps
+    // until then and not a moment longer. A cancelled call may still count; waking early is harmless.
+    double NextDue() const;
     void Clear();
 
 private:

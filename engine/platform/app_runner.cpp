@@ -1,17 +1,22 @@
-// Front end over SDL2.
+// Front end over SDL2: the window, its events, the frame loop and its pacing.
 #include "engine/platform/app_runner.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "engine/platform/motion_probe.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/system.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
@@ -77,19 +82,52 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
     return true;
 }
 
-AppRunner::AppRunner(RunConfig config) : mConfig(std::move(config)), mScene(std::make_unique<Scene>()) {
+namespace {
+FrameClock SdlClock() {
+    return {[] { return (double)SDL_GetPerformanceCounter() / (double)SDL_GetPerformanceFrequency(); },
+            [](double s) { SDL_Delay((Uint32)(s * 1000)); },
+            [](double s) { SDL_WaitEventTimeout(nullptr, (int)std::ceil(s * 1000)); }};
+}
+
+// The default window: 90% of the first display's usable height (or width) at the design aspect.
+WindowRect DefaultWindow(Vec2 design) {
+    WindowRect r{0, 0, (int)design.x, (int)design.y};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        float k = std::min(0.9f * usable.h / design.y, 0.9f * usable.w / design.x);
+        r.w = std::max(kMinWindowSide, (int)(design.x * k));
+        r.h = std::max(kMinWindowSide, (int)(design.y * k));
+    }
+    return r;
+}
+
+std::vector<WindowRect> Displays() {
+    std::vector<WindowRect> out;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect b;
+        if (SDL_GetDisplayBounds(i, &b) == 0) out.push_back({b.x, b.y, b.w, b.h});
+    }
+    return out;
+}
+
+std::string Folder(const std::string& file) { return std::filesystem::path(file).parent_path().string(); }
+}  // namespace
+
+AppRunner::AppRunner(RunConfig config)
+    : mConfig(std::move(config)), mScene(std::make_unique<Scene>()), mClock(SdlClock()) {
     mScene->MakeCurrent();
 }
 
 AppRunner::~AppRunner() {
+    SaveWindowState();
     mScene.reset();  // components release their textures while the renderer still exists
     Resources::ClearCache();
-    for (auto* p : mPads) SDL_GameControllerClose(p);
+    mPads.CloseAll();
     RenderDevice::SetRenderer(nullptr);
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mSurface) SDL_FreeSurface(mSurface);
     if (mWindow) SDL_DestroyWindow(mWindow);
-    if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | (mConfig.headless ? 0 : SDL_INIT_GAMECONTROLLER));
 }
 
 bool AppRunner::Init() {
@@ -97,6 +135,18 @@ bool AppRunner::Init() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (!mConfig.headless) {
+        // The desktop matches the window to its launcher entry and icon by this id. A value the
+        // user put in the environment wins (SDL reads these when the window is made).
+        std::string id = mConfig.appId.empty() ? System::AppId() : mConfig.appId;
+        setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+        SDL_SetHint(SDL_HINT_APP_NAME, mConfig.title.c_str());
+        // A still menu must not keep the screen awake: the screensaver is the desktop's call.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // On a phone the back key comes to the app (as Escape) instead of closing it.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    }
     Uint32 flags = SDL_INIT_VIDEO | (mConfig.headless ? 0 : SDL_INIT_GAMECONTROLLER);
     if (SDL_InitSubSystem(flags) != 0) {
         Log::Error(Str("SDL could not start video: ", SDL_GetError()));
@@ -105,26 +155,16 @@ bool AppRunner::Init() {
     mVideoStarted = true;
     if (!TTF_WasInit()) TTF_Init();
     IMG_Init(IMG_INIT_PNG);
-    int w = mConfig.width > 0 ? mConfig.width : (int)mConfig.designSize.x;
-    int h = mConfig.height > 0 ? mConfig.height : (int)mConfig.designSize.y;
     if (mConfig.headless) {
+        int w = mConfig.width > 0 ? mConfig.width : (int)mConfig.designSize.x;
+        int h = mConfig.height > 0 ? mConfig.height : (int)mConfig.designSize.y;
         mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         mRenderer = mSurface ? SDL_CreateSoftwareRenderer(mSurface) : nullptr;
-    } else {
-        // A window that fits the desktop: 90% of its height at the design aspect.
-        if (mConfig.width <= 0) {
-            SDL_DisplayMode dm;
-            if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
-                float k = std::min(0.9f * dm.h / mConfig.designSize.y, 0.9f * dm.w / mConfig.designSize.x);
-                w = (int)(mConfig.designSize.x * k);
-                h = (int)(mConfig.designSize.y * k);
-            }
-        }
-        mWindow = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                       (mConfig.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-        if (mWindow) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (mWindow && !mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+    } else if (OpenWindow()) {
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+        Gamepads::LoadMappings(mConfig.dataDir.empty() ? Folder(Prefs::FilePath()) : mConfig.dataDir);
+        mPads.OpenAttached();
     }
     if (!mRenderer) {
         Log::Error(Str("No renderer could be created: ", SDL_GetError()));
@@ -149,8 +189,61 @@ bool AppRunner::Init() {
         }
     }
     Time::SetTargetFrameRate(60);
-    mLastCounter = SDL_GetPerformanceCounter();
+    SetClock(mClock);
     return true;
+}
+
+bool AppRunner::OpenWindow() {
+    WindowState want = LoadWindowState();
+    if (mConfig.width > 0) {  // --size decides this run's window
+        want.rect.w = mConfig.width, want.rect.h = mConfig.height;
+        want.hasSize = true, want.hasPosition = false;
+    }
+    bool full = mConfig.fullscreen || want.fullscreen;
+    mWindowed = PlaceWindow(want, Displays(), DefaultWindow(mConfig.designSize));
+    mWindow = SDL_CreateWindow(mConfig.title.c_str(), mWindowed.x, mWindowed.y, mWindowed.w, mWindowed.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (!mWindow) Log::Error(Str("The window could not be opened: ", SDL_GetError()));
+    return mWindow != nullptr;
+}
+
+void AppRunner::SetClock(FrameClock clock) {
+    mClock = std::move(clock);
+    mLastTick = mClock.now();
+    mPacer.Start(mLastTick);
+    mIdle = false;
+}
+
+bool AppRunner::fullscreen() const { return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN); }
+
+void AppRunner::SetFullscreen(bool on) {
+    if (!mWindow || on == fullscreen()) return;
+    if (on) NoteWindowGeometry();  // what leaving fullscreen, now or in a later run, returns to
+    if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error(Str("Fullscreen could not be ", on ? "entered" : "left", ": ", SDL_GetError()));
+        return;
+    }
+    UpdateViewport();
+}
+
+void AppRunner::NoteWindowGeometry() {
+    if (!mWindow) return;
+    Uint32 f = SDL_GetWindowFlags(mWindow);
+    if (f & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(mWindow, &mWindowed.x, &mWindowed.y);
+    SDL_GetWindowSize(mWindow, &mWindowed.w, &mWindowed.h);
+    // The position is the client area's, but a window manager places a new window's frame at
+    // the position asked: remember the frame's corner, or the window creeps down by its title
+    // bar every run.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(mWindow, &top, &left, nullptr, nullptr) == 0) mWindowed.x -= left, mWindowed.y -= top;
+}
+
+void AppRunner::SaveWindowState() {
+    if (!mWindow) return;
+    NoteWindowGeometry();
+    StoreWindowState({mWindowed, true, true, fullscreen()});
+    if (!Prefs::FilePath().empty()) Prefs::Save();
 }
 
 void AppRunner::UpdateViewport() {
@@ -197,13 +290,40 @@ void AppRunner::ApplyEvent(const ScriptEvent& e) {
     }
 }
 
-void AppRunner::ApplyScript() {
-    while (mScriptPos < mScript.size() && mScript[mScriptPos].frame <= mFrame) ApplyEvent(mScript[mScriptPos++]);
+bool AppRunner::ApplyScript() {
+    bool any = !mPending.empty();
+    while (mScriptPos < mScript.size() && mScript[mScriptPos].frame <= mFrame) {
+        ApplyEvent(mScript[mScriptPos++]);
+        any = true;
+    }
     for (auto& e : mPending) ApplyEvent(e);
     mPending.clear();
+    return any;
 }
 
-void AppRunner::PollSdl() {
+void AppRunner::OnKeyDown(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    // Alt+Enter belongs to the window, as in other desktop games: the game never sees a Return.
+    if (key.keysym.sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT))) {
+        SetFullscreen(!fullscreen());
+        return;
+    }
+    switch (key.keysym.sym) {
+        case SDLK_UP: Input::KeyDown(Key::Up); break;
+        case SDLK_DOWN: Input::KeyDown(Key::Down); break;
+        case SDLK_LEFT: Input::KeyDown(Key::Left); break;
+        case SDLK_RIGHT: Input::KeyDown(Key::Right); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SELECT: Input::KeyDown(Key::Return); break;  // SELECT: a TV remote's centre key
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: Input::KeyDown(Key::Escape); break;  // a phone's back key
+        default: break;
+    }
+}
+
+bool AppRunner::PollSdl() {
     SDL_Event ev;
     auto toView = [&](float x, float y) {
         // Window pixels -> viewport pixels, bottom-left origin. Window and renderer sizes differ on
@@ -215,11 +335,19 @@ void AppRunner::PollSdl() {
         float vx = x * sx - RenderDevice::viewportX(), vy = y * sy - RenderDevice::viewportY();
         return Vec2{vx, Screen::height() - vy};
     };
+    bool any = false;
     while (SDL_PollEvent(&ev)) {
+        any = true;
         switch (ev.type) {
             case SDL_QUIT: System::Quit(); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                // A phone may end a backgrounded app without another word: store what there is.
+                if (!Prefs::FilePath().empty()) Prefs::Save();
+                break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_MOVED)
+                    NoteWindowGeometry();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT) Input::PointerDown(0, toView((float)ev.button.x, (float)ev.button.y));
@@ -240,35 +368,13 @@ void AppRunner::PollSdl() {
                 if (ev.type == SDL_FINGERUP) Input::PointerUp(id, p);
                 break;
             }
-            case SDL_KEYDOWN:
-                if (ev.key.repeat) break;
-                switch (ev.key.keysym.sym) {
-                    case SDLK_UP: Input::KeyDown(Key::Up); break;
-                    case SDLK_DOWN: Input::KeyDown(Key::Down); break;
-                    case SDLK_LEFT: Input::KeyDown(Key::Left); break;
-                    case SDLK_RIGHT: Input::KeyDown(Key::Right); break;
-                    case SDLK_RETURN:
-                    case SDLK_KP_ENTER: Input::KeyDown(Key::Return); break;
-                    case SDLK_ESCAPE: Input::KeyDown(Key::Escape); break;
-                    case SDLK_F11:
-                        if (mWindow) {
-                            bool full = SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                            SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        }
-                        break;
-                    default: break;
-                }
-                break;
-            case SDL_CONTROLLERDEVICEADDED:
-                if (SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which)) mPads.push_back(pad);
-                break;
-            case SDL_CONTROLLERBUTTONDOWN: {
+            case SDL_KEYDOWN: OnKeyDown(ev.key); break;
+            case SDL_CONTROLLERDEVICEADDED: mPads.Added(ev.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: mPads.Removed(ev.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN:
                 // Controllers count from 1, as remote controls present themselves.
-                int index = 1;
-                for (size_t i = 0; i < mPads.size(); ++i)
-                    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(mPads[i])) == ev.cbutton.which) index = (int)i + 1;
                 switch (ev.cbutton.button) {
-                    case SDL_CONTROLLER_BUTTON_A: Input::PadButton0Down(index); break;
+                    case SDL_CONTROLLER_BUTTON_A: Input::PadButton0Down(mPads.Number(ev.cbutton.which)); break;
                     case SDL_CONTROLLER_BUTTON_DPAD_UP: Input::KeyDown(Key::Up); break;
                     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Input::KeyDown(Key::Down); break;
                     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Input::KeyDown(Key::Left); break;
@@ -276,47 +382,87 @@ void AppRunner::PollSdl() {
                     default: break;
                 }
                 break;
-            }
             default: break;
         }
     }
+    return any;
+}
+
+void AppRunner::CatchUp(double now) {
+    // After an idle wait, the time slept passes in one quiet tick before this frame's input, so
+    // the frame that handles a tap starts its animations with an ordinary frame time. A long
+    // suspend is cut to a second: game time may lag behind then, but nothing leaps.
+    constexpr double kFrame = 1.0 / 60;
+    double gap = std::min(now - mLastTick - kFrame, 1.0);
+    if (gap <= 0) return;
+    Input::BeginFrame();
+    mScene->Tick((float)gap);
+    mLastTick = now - kFrame;
 }
 
 void AppRunner::Frame() {
     mScene->MakeCurrent();
+    double frameStart = mWindow ? mClock.now() : 0;
+    if (mWindow && mIdle) CatchUp(frameStart);
     Input::BeginFrame();
-    if (!mConfig.headless) PollSdl();
-    ApplyScript();
+    bool input = mConfig.headless ? false : PollSdl();
+    input |= ApplyScript();
     EventSystem::Process(*mScene);
 
     float dt = 1.0f / 60.0f;
-    if (!mConfig.headless) {
-        uint64_t now = SDL_GetPerformanceCounter();
-        dt = std::clamp((float)(now - mLastCounter) / SDL_GetPerformanceFrequency(), 0.0f, 0.1f);
-        mLastCounter = now;
+    if (mWindow) {
+        // Frame time from the clock; a stall counts as a tenth of a second, so physics stays sane.
+        dt = (float)std::clamp(frameStart - mLastTick, 0.0, 0.1);
+        mLastTick = frameStart;
     }
     const uint64_t tickBegin = SDL_GetPerformanceCounter();
     mScene->Tick(dt);
     ++mFrame;
-    const uint64_t renderBegin = SDL_GetPerformanceCounter();
-    RenderSystem::RenderFrame(*mScene);
-    ImmediateGui::Flush();
     const double perSecond = (double)SDL_GetPerformanceFrequency();
-    mTimes.tick = (renderBegin - tickBegin) / perSecond;
+    mTimes.tick = (SDL_GetPerformanceCounter() - tickBegin) / perSecond;
     mTimes.physics = mScene->lastStepHookSeconds();
-    mTimes.render = (SDL_GetPerformanceCounter() - renderBegin) / perSecond;
-    if (auto it = mConfig.screenshots.find(mFrame); it != mConfig.screenshots.end())
-        for (auto& path : it->second) SaveScreenshot(path);
+    mTimes.render = 0;
+
+    bool draw = true;
     if (mWindow) {
-        SDL_RenderPresent(mRenderer);
-        // Without vsync, hold the target frame rate instead of spinning a core.
-        int fps = Time::targetFrameRate();
-        if (fps > 0) {
-            double spent = (double)(SDL_GetPerformanceCounter() - mLastCounter) / SDL_GetPerformanceFrequency();
-            double wait = 1.0 / fps - spent;
-            if (wait > 0.002) SDL_Delay((Uint32)(wait * 1000));
-        }
+        SceneMotion motion = ProbeScene(*mScene);
+        bool changed = input || motion.moving || motion.digest != mLastDigest || Input::touchCount() > 0;
+        mLastDigest = motion.digest;
+        mPacer.FrameDone(frameStart, changed);
+        draw = changed || !mPacer.idle(frameStart);
     }
+    auto shots = mConfig.screenshots.find(mFrame);
+    if (draw || shots != mConfig.screenshots.end()) {
+        const uint64_t renderBegin = SDL_GetPerformanceCounter();
+        RenderSystem::RenderFrame(*mScene);
+        ImmediateGui::Flush();
+        mTimes.render = (SDL_GetPerformanceCounter() - renderBegin) / perSecond;
+    }
+    if (shots != mConfig.screenshots.end())
+        for (auto& path : shots->second) SaveScreenshot(path);
+    if (mWindow) {
+        if (draw) {
+            SDL_RenderPresent(mRenderer);
+            ++mPresented;
+        }
+        Pace(frameStart);
+    }
+}
+
+void AppRunner::Pace(double frameStart) {
+    double now = mClock.now();
+    mIdle = mPacer.idle(now);
+    if (!mIdle) {
+        // Without vsync, hold the target frame rate instead of spinning a core.
+        double wait = mPacer.WaitSeconds(frameStart, now, 0, Time::targetFrameRate());
+        if (wait > 0.002) mClock.sleep(wait);
+        return;
+    }
+    // Idle: sleep until the next beat, an event, or the next delayed call, whichever is first.
+    double dueIn = std::numeric_limits<double>::infinity();
+    if (Time::timeScale() > 0) dueIn = (mScene->scheduler().NextDue() - Time::timeAsDouble()) / Time::timeScale();
+    double wait = mPacer.WaitSeconds(frameStart, now, dueIn, Time::targetFrameRate());
+    if (wait > 0) mClock.waitForEvent(wait);
 }
 
 int AppRunner::Run() {

@@ -1,5 +1,5 @@
 // The platform front end: a window (or an off-screen surface when headless), the frame loop,
-// input from SDL or a script, letterboxing, screenshots.
+// input from SDL or a script, letterboxing, screenshots, fullscreen, controllers, idle pacing.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +12,9 @@
 
 #include "engine/render/screen.h"
 #include "engine/core/math.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/gamepads.h"
+#include "engine/platform/window_state.h"
 
 namespace engine {
 
@@ -24,8 +27,13 @@ struct RunConfig {
     long frames = -1;           // stop after this many frames (-1: until quit)
     std::map<long, std::vector<std::string>> screenshots;  // frame -> PNG paths
     std::string inputScript;    // scripted touches and keys (see README)
-    bool fullscreen = false;
+    bool fullscreen = false;  // start fullscreen (a remembered fullscreen window does too)
     std::string title = "Zorvi";
+    // The desktop id: the window class on X11, the app id on Wayland, the .desktop file's name.
+    // Empty: the build's (System::AppId()).
+    std::string appId;
+    // Where gamecontrollerdb.txt is looked for; empty: the preferences file's folder.
+    std::string dataDir;
 };
 
 // One scripted input event.
@@ -54,6 +62,8 @@ public:
     AppRunner& operator=(const AppRunner&) = delete;
 
     // Opens SDL video (the dummy driver when headless), the window or surface, the renderer.
+    // A window opens where it was left (see window_state.h) and is remembered when the runner
+    // goes away.
     bool Init();
     Scene& scene() { return *mScene; }
 
@@ -73,25 +83,51 @@ public:
     void QueueEvent(const ScriptEvent& e) { mPending.push_back(e); }
     Vec2 ToScreen(Vec2 topLeftPixels) const;  // top-left origin -> the game's bottom-left origin
 
+    // Desktop fullscreen (the game stays letterboxed); F11 and Alt+Enter toggle it.
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+    SDL_Window* window() const { return mWindow; }
+    const Gamepads& gamepads() const { return mPads; }
+
+    // The window build stops drawing a second after the screen last changed and ticks at a slow
+    // beat, waking for input and for the next delayed call. Headless runs never idle.
+    bool idle() const { return mIdle; }
+    long presentedFrames() const { return mPresented; }
+    // Replaces the clock the window build paces itself by (tests).
+    void SetClock(FrameClock clock);
+
 private:
-    void PollSdl();
-    void ApplyScript();
+    bool OpenWindow();
+    bool PollSdl();  // true when any event arrived
+    void OnKeyDown(const SDL_KeyboardEvent& key);
+    bool ApplyScript();
     void ApplyEvent(const ScriptEvent& e);
     void UpdateViewport();
+    void NoteWindowGeometry();
+    void SaveWindowState();
+    void CatchUp(double now);
+    void Pace(double frameStart);
 
     RunConfig mConfig;
     std::unique_ptr<Scene> mScene;
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     SDL_Surface* mSurface = nullptr;
-    std::vector<SDL_GameController*> mPads;
+    Gamepads mPads;
     std::vector<ScriptEvent> mScript;
     size_t mScriptPos = 0;
     std::vector<ScriptEvent> mPending;
     long mFrame = 0;
     FrameTimes mTimes;
-    uint64_t mLastCounter = 0;
     bool mVideoStarted = false;
+
+    FrameClock mClock;
+    FramePacer mPacer;
+    double mLastTick = 0;  // clock time of the last scene tick
+    bool mIdle = false;
+    uint64_t mLastDigest = 0;
+    long mPresented = 0;
+    WindowRect mWindowed;  // the last windowed geometry, kept while fullscreen
 };
 
 }  // namespace engine

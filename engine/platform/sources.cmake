@@ -1,5 +1,8 @@
 list(APPEND ZORVI_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/prefs.cpp ${CMAKE_CURRENT_LIST_DIR}/input.cpp ${CMAKE_CURRENT_LIST_DIR}/system.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/random.cpp ${CMAKE_CURRENT_LIST_DIR}/app_runner.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/random.cpp ${CMAKE_CURRENT_LIST_DIR}/app_runner.cpp ${CMAKE_CURRENT_LIST_DIR}/gamepads.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/motion_probe.cpp ${CMAKE_CURRENT_LIST_DIR}/window_state.cpp)
 list(APPEND ZORVI_ENGINE_TESTS ${CMAKE_CURRENT_LIST_DIR}/prefs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/system_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/system_test.cpp ${CMAKE_CURRENT_LIST_DIR}/app_runner_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/motion_probe_test.cpp ${CMAKE_CURRENT_LIST_DIR}/window_state_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gamepads_test.cpp ${CMAKE_CURRENT_LIST_DIR}/hidpi_test.cpp)

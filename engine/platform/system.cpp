@@ -8,6 +8,9 @@
 #ifndef ZORVI_VERSION_NAME
 #define ZORVI_VERSION_NAME "1.0.0"
 #endif
+#ifndef ZORVI_APP_ID
+#define ZORVI_APP_ID "app.zorvi.Zorvi"
+#endif
 
 namespace engine {
 
@@ -40,5 +43,6 @@ bool System::OpenURL(const std::string& url) {
 }
 
 std::string System::VersionName() { return ZORVI_VERSION_NAME; }
+std::string System::AppId() { return ZORVI_APP_ID; }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     static bool quitRequested() { return sQuitRequested; }
     static void ClearQuit() { sQuitRequested = false; }
     static std::string VersionName();
+    // The reverse-DNS desktop id ("app.zorvi.Zorvi"): window class, launcher entry, icon name.
+    static std::string AppId();
 
     // Tests and headless runs see the URLs here instead of a browser opening.
     static void SetUrlHandler(std::function<bool(const std::string&)> handler) { sUrlHandler = std::move(handler); }

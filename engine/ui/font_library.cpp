@@ -1,7 +1,5 @@
-// Font lookup through fontconfig, per-size font cache and the rendered emoji glyph cache.
+// The fonts the platform finds, a per-size font cache and the rendered emoji glyph cache.
 #include "engine/ui/font_library.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <map>
 #include <tuple>
@@ -34,36 +32,6 @@ State& S() {
     return *s;
 }
 
-std::optional<FontFile> Match(const std::string& family, bool bold, bool exactFamily) {
-    FcPattern* pat = FcPatternCreate();
-    if (!pat) return std::nullopt;
-    FcPatternAddString(pat, FC_FAMILY, (const FcChar8*)family.c_str());
-    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
-    FcPatternDestroy(pat);
-    if (!match) return std::nullopt;
-    std::optional<FontFile> found;
-    bool familyOk = !exactFamily;
-    FcChar8* name = nullptr;
-    for (int i = 0; !familyOk && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        familyOk = FcStrCmpIgnoreCase(name, (const FcChar8*)family.c_str()) == 0;
-    FcChar8* file = nullptr;
-    if (familyOk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file && *file) {
-        FontFile f;
-        f.path = (const char*)file;
-        int index = 0, weight = FC_WEIGHT_REGULAR;
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) f.index = index;
-        if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch)
-            f.bold = weight >= FC_WEIGHT_DEMIBOLD;
-        found = f;
-    }
-    FcPatternDestroy(match);
-    return found;
-}
-
 std::string Join(const std::vector<std::string>& names) {
     std::string out;
     for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -93,7 +61,7 @@ FontFace FontFaceForRegion(const std::string& region) {
 }
 
 std::optional<FontFile> FontLibrary::Find(const std::string& family, bool bold) {
-    return Match(family, bold, true);
+    return FindFontFile(family, bold);
 }
 
 bool FontLibrary::Init() {
@@ -110,7 +78,7 @@ bool FontLibrary::Init(const FontFamilies& families) {
         }
         s.startedTtf = true;
     }
-    if (!FcInit()) Log::Error("fontconfig could not load its configuration");
+    if (!InitFontLookup()) Log::Error("fontconfig could not load its configuration");
 
     std::vector<std::string> missingCjk;
     std::optional<FontFile> fallback;
@@ -124,7 +92,7 @@ bool FontLibrary::Init(const FontFamilies& families) {
         if (!regular) {
             missingCjk.push_back(family);
             if (!fallbackLooked) {
-                fallback = Match("sans-serif", false, false);
+                fallback = FindFontFile("sans-serif", false, false);
                 fallbackLooked = true;
             }
             regular = fallback;

@@ -1,4 +1,4 @@
-// The fonts every label draws with: Noto Sans CJK faces and Noto Color Emoji, found through fontconfig.
+// The fonts every label draws with: Noto Sans CJK faces and Noto Color Emoji, found by the platform.
 #pragma once
 
 #include <SDL.h>
@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 #include <string>
+
+#include "engine/platform/font_files.h"
 
 namespace engine {
 
@@ -23,13 +25,6 @@ struct FontFamilies {
     std::array<std::string, 4> cjk{"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP",
                                    "Noto Sans CJK KR"};
     std::string emoji = "Noto Color Emoji";
-};
-
-// A font file as fontconfig reports it: a collection (.ttc) holds several faces, chosen by index.
-struct FontFile {
-    std::string path;
-    int index = 0;
-    bool bold = false;  // false when only a lighter weight exists (bold is then synthesised)
 };
 
 class FontLibrary {
@@ -53,8 +48,7 @@ class FontLibrary {
     static constexpr int kEmojiStrikeSize = 109;
     static int EmojiAscent();
 
-    // An installed font whose family is exactly `family` (fontconfig would otherwise hand back
-    // its nearest substitute), or nothing.
+    // An installed font whose family is exactly `family`, or nothing (see FindFontFile).
     static std::optional<FontFile> Find(const std::string& family, bool bold);
     // Bumped by every Init and Shutdown, so caches of measurements know when fonts changed.
     static unsigned Generation();

@@ -14,6 +14,8 @@ public:
     static void Label(const Rect& pixels, const std::string& text, int pixelSize = 28, Color color = {1, 1, 1, 1});
     // Draws and forgets this frame's labels.
     static void Flush();
+    // Labels are waiting to be drawn (they are redrawn from scratch every frame).
+    static bool HasLabels() { return !sItems.empty(); }
 
 private:
     struct Item {

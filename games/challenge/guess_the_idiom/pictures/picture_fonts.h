@@ -1,13 +1,12 @@
-// Finds the font files the idiom pictures are designed for, through fontconfig.
+// Finds the font files the idiom pictures are designed for.
 #pragma once
 
 #include <string>
 
 namespace GuessTheIdiom {
 
-// The file of the font that fontconfig matches for `pattern` (such as "DejaVu Sans:bold"), or ""
-// when the match is a fallback of another family: fontconfig always answers with some font, and a
-// substitute for the emoji font would draw nothing but boxes.
+// The file of the font `pattern` names ("DejaVu Sans" or "DejaVu Sans:bold"), or "" when that
+// family is not installed: a substitute for the emoji font would draw nothing but boxes.
 std::string FindFontFile(const std::string& pattern);
 
 // Noto Color Emoji (Debian package fonts-noto-color-emoji), or "".

@@ -9,6 +9,11 @@ PACKAGES=(
   fonts-noto-cjk fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# Only for the idiom offer check (tools/idiom_offers), with `scripts/deps.sh --tools`: Rime's word
+# list and the converter that turns its traditional characters into simplified ones. The tests do
+# without them.
+TOOL_PACKAGES=(rime-essay opencc)
+[ "${1:-}" = "--tools" ] && PACKAGES+=("${TOOL_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "games/challenge/guess_the_idiom/pictures/idiom_picture.h"
@@ -115,6 +117,18 @@ int WriteSheets(const std::string& dir, int size, int perSheet, int cols, int fi
     return rc;
 }
 
+// The folder a picture or sheet goes into, made when it does not exist yet.
+bool MakeFolder(const std::filesystem::path& dir) {
+    if (dir.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "idiom_sheet: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
 bool ParseInt(const char* s, int& out) {
     char* end = nullptr;
     long v = std::strtol(s, &end, 10);
@@ -146,6 +160,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!MakeFolder(oneId.empty() ? std::filesystem::path(dir) : std::filesystem::path(oneOut).parent_path()))
+        return 1;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "idiom_sheet: SDL start failed: %s\n", SDL_GetError());

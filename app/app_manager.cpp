@@ -56,11 +56,13 @@ void AppManager::Start() {
     InitDashBoard();
     InitGame();
     instance = this;
+    GameShell::instance = this;
     NativeHandler::CallNative("GameAppStart", "");
 }
 
 void AppManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (GameShell::instance == this) GameShell::instance = nullptr;
 }
 
 void AppManager::Init() {
@@ -87,6 +89,13 @@ void AppManager::InitDashBoard() {
 void AppManager::InitGame() {
     if (mShowDashboard()) return;
     const Zorvi::Game* entry = Zorvi::GamesData::FindEntryGame();
+    const std::string type = Zorvi::GamesData::EntryType(), name = Zorvi::GamesData::EntryName();
+    if (!entry && engine::Resources::HasTemplate("Games/" + type + "/" + name + "/Prefab/Game")) {
+        // A development run (--entry) may open any registered module, listed or not.
+        Log::Info(Str("Entry game ", type, "/", name, " is not in the catalog; opening its module for development"));
+        mDevEntry = std::make_shared<Zorvi::Game>(type, name, true);
+        entry = mDevEntry.get();
+    }
     if (!entry) {
         // A build whose entry game is not in the catalog still starts: it shows the dashboard.
         Log::Error(Str("Entry game ", Zorvi::GamesData::EntryType(), "/", Zorvi::GamesData::EntryName(),

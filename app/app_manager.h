@@ -3,8 +3,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "app/game_shell.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -19,10 +21,8 @@ class Game;
 
 namespace App {
 
-class AppManager : public engine::Component {
+class AppManager : public engine::Component, public GameShell {
 public:
-    using LevelSelectCallback = std::function<void(int)>;
-    using Callback = std::function<void()>;
 
     static inline AppManager* instance = nullptr;
 
@@ -59,21 +59,22 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void TryShowTVFirst();
+    void TryShowTVFirst() override;
     void JumpToDashboard();
     static void JumpToGame(const Zorvi::Game& game);
-    void ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel, const std::string& desc);
-    void HideCommonGameResult();
-    bool ChangeGold(int gold);
+    void ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel,
+                              const std::string& desc) override;
+    void HideCommonGameResult() override;
+    bool ChangeGold(int gold) override;
     void HideGoldAnima();
     void ShowSetting();
     void HideSetting();
-    void ShowConfirm(const std::string& title, const std::string& desc, Callback close);
-    void HideConfirm();
-    void ShowCommonLevelSelector(const std::string& key, int count, LevelSelectCallback cb);
+    void ShowConfirm(const std::string& title, const std::string& desc, Callback close) override;
+    void HideConfirm() override;
+    void ShowCommonLevelSelector(const std::string& key, int count, LevelSelectCallback cb) override;
     void ActiveLevelTab(int start);
     void OnSelectLevel(int levelNum);
-    void HideCommonLevelSelector();
+    void HideCommonLevelSelector() override;
 
     // Whether the launcher has given way to the main phase.
     bool inMainPhase() const;
@@ -88,6 +89,8 @@ private:
     void SetGoldLabel(engine::GameObject* group, const std::string& text);
     // Set when the configured entry game could not be loaded: the dashboard stands in for it.
     bool mFallbackToDashboard = false;
+    // The entry game of a development run that the catalog does not list.
+    std::shared_ptr<Zorvi::Game> mDevEntry;
 };
 
 }  // namespace App

@@ -2,6 +2,7 @@
 #include "app/common_game_result.h"
 
 #include "app/app_manager.h"
+#include "app/save_manager.h"
 #include "app/games_data.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -117,7 +118,7 @@ void CommonGameResult::ShowBonusPanel() {
 }
 
 void CommonGameResult::ShowBonusLabel(int stars) {
-    if (mBonusProgress) mBonusProgress->text = std::to_string(stars) + "/20";
+    if (mBonusProgress) mBonusProgress->text = std::to_string(stars) + "/" + std::to_string(SaveManager::kStarsPerBonus);
 }
 
 void CommonGameResult::ShowBonusAnimation(int from, int to) {
@@ -147,7 +148,7 @@ void CommonGameResult::OnNextLevel() {
 }
 
 void CommonGameResult::ClaimBonus1X() {
-    if (AppManager::instance) AppManager::instance->ChangeGold(50);
+    if (AppManager::instance) AppManager::instance->ChangeGold(Rules::kBonusGold);
     SetActive(mBonusPanel, false);
 }
 

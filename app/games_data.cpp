@@ -95,7 +95,14 @@ const std::string& GamesData::PolicySite() {
 }
 
 const std::vector<Game>& GamesData::ChallengeGames() {
+#if ZORVI_EXTRA_CHALLENGES
+    // A build that wants them lists the two Challenge games the shipped catalog leaves out.
+    static const std::vector<Game> games{Game("Challenge", "GuessTheIdiom", true),
+                                         Game("Challenge", "UnblockPuzzleEscape", true),
+                                         Game("Challenge", "VorlenMowing", true)};
+#else
     static const std::vector<Game> games{Game("Challenge", "GuessTheIdiom", true)};
+#endif
     return games;
 }
 

@@ -15,6 +15,7 @@ void SaveManager::Awake() {
     // Initialised here rather than in Start: the application manager reads the balance in its
     // own Start, and every Awake of the scene runs before any Start.
     instance = this;
+    GameProgress::instance = this;
     InitGold();
     InitMusic();
     InitSound();
@@ -22,6 +23,7 @@ void SaveManager::Awake() {
 
 void SaveManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (GameProgress::instance == this) GameProgress::instance = nullptr;
 }
 
 // The defaults written at start are not flushed: the next flush by any operation keeps them.

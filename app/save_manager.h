@@ -5,17 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "app/game_shell.h"
 #include "engine/core/component.h"
 
 namespace App {
 
-// What one finished level hands to the result screen:
-// {stars earned now, star progress before, star progress after (0..20), 1 if a bonus was earned}.
-using LevelResult = std::array<int32_t, 4>;
-
 // Gold and the switches are mirrored in memory; per-game values are read from the preferences
 // store every time. Everything is ready once the component has woken, so any Start step may use it.
-class SaveManager : public engine::Component {
+class SaveManager : public engine::Component, public GameProgress {
   public:
     static inline SaveManager* instance = nullptr;
 
@@ -44,11 +41,11 @@ class SaveManager : public engine::Component {
     void SetSound(bool on);
 
     // `key` is the game key, e.g. "ChallengeGuessTheIdiom".
-    int32_t GetGameLevelNum(const std::string& key);
-    int32_t SetGameNextLevel(const std::string& key);
-    LevelResult SetGameLevelStarBonus(const std::string& key, int32_t levelNum, int32_t starCount);
-    int32_t GetGameStarCount(const std::string& key, int32_t levelNum) const;
-    int32_t GetGameBonusNum(const std::string& key);
+    int32_t GetGameLevelNum(const std::string& key) override;
+    int32_t SetGameNextLevel(const std::string& key) override;
+    LevelResult SetGameLevelStarBonus(const std::string& key, int32_t levelNum, int32_t starCount) override;
+    int32_t GetGameStarCount(const std::string& key, int32_t levelNum) const override;
+    int32_t GetGameBonusNum(const std::string& key) override;
 
     void InitGold();
     void InitMusic();

@@ -23,10 +23,6 @@ void ApplyBuildOverrides(const CommandLine& cl) {
 
 bool ShowFps() { return sShowFps; }
 
-engine::Vec2 DesignSize() {
-    return Zorvi::GamesData::isLandscape() ? engine::Vec2{1334, 750} : engine::Vec2{750, 1334};
-}
-
 engine::RunConfig RunConfigFor(const CommandLine& cl) {
     engine::RunConfig cfg;
     cfg.headless = cl.headless;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/game_shell.h"
 #include "engine/platform/app_runner.h"
 
 namespace App {
@@ -12,8 +13,6 @@ namespace App {
 void ApplyBuildOverrides(const CommandLine& cl);
 // Whether the frame-rate label was asked for (--fps).
 bool ShowFps();
-// The build's screen shape: 750 x 1334 portrait, 1334 x 750 on landscape and TV builds.
-engine::Vec2 DesignSize();
 // The runner settings a command line asks for.
 engine::RunConfig RunConfigFor(const CommandLine& cl);
 // Registers art, audio and game modules and builds the scene. False when the app cannot start

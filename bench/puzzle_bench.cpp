@@ -6,12 +6,12 @@
 #include <chrono>
 #include <vector>
 
-#include "cluster.h"
-#include "level_board.h"
-#include "level_data.h"
-#include "level_decoder.h"
-#include "level_generator.h"
-#include "solver.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
+#include "tools/puzzle/level_generator.h"
+#include "games/challenge/unblock_puzzle_escape/solver/solver.h"
 
 using namespace ChallengeUnblockPuzzleEscape;
 

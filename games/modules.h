@@ -1,7 +1,15 @@
-// The one table of game modules: resource path -> the function that builds the game's tree.
+// Every game module of the build, from the one list in games/CMakeLists.txt.
 #pragma once
 
+#include <span>
+
+#include "games/module.h"
+
 namespace Games {
-// Registers every game's template with the resource registry.
+
+// The modules in the order the list gives them.
+std::span<const Module* const> AllModules();
+// Registers every module (its art and template) with the resource registry.
 void RegisterModules();
+
 }  // namespace Games

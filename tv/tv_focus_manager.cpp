@@ -33,10 +33,12 @@ CanvasBox BoxOf(const RectTransform* rt, float scale) {
 void TVFocusManager::Awake() {
     // Published at once: the screens built with the scene may push before the first frame.
     instance = this;
+    FocusMaps::instance = this;
 }
 
 void TVFocusManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (FocusMaps::instance == this) FocusMaps::instance = nullptr;
 }
 
 void TVFocusManager::Start() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "tv/focus.h"
+#include "tv/focus_maps.h"
 
 namespace engine {
 class RectTransform;
@@ -17,7 +18,7 @@ class RectTransform;
 
 namespace App {
 
-class TVFocusManager : public engine::Component {
+class TVFocusManager : public engine::Component, public FocusMaps {
   public:
     static inline TVFocusManager* instance = nullptr;
 
@@ -38,10 +39,10 @@ class TVFocusManager : public engine::Component {
     void OnDestroy() override;
 
     // Both take effect 0.1 s after the call, once the screen's objects are active and laid out.
-    void PushFocusData(const FocusData& data, const std::string& basePath);
-    void ReplaceFocusData(const FocusData& data, const std::string& basePath);
+    void PushFocusData(const FocusData& data, const std::string& basePath) override;
+    void ReplaceFocusData(const FocusData& data, const std::string& basePath) override;
     // At once.
-    void PopFocusData() { --mIndex; }
+    void PopFocusData() override { --mIndex; }
 
     Focus* GetFocus();
     void MoveTVFocus(int ori);

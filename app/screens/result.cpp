@@ -2,6 +2,7 @@
 // description, the star progress toward the next bonus, and the retry and next-level buttons.
 #include "app/common_game_result.h"
 #include "app/games_data.h"
+#include "app/save_manager.h"
 #include "app/shared_screens.h"
 #include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
@@ -61,7 +62,7 @@ GameObject* SharedScreens::BuildResult(GameObject* canvas) {
     GameObject* fill = Node(track, "Fill", kLeft, {10, 0}, {0, 28});
     AddSliced(fill, "Shell/result_bar_fill", 0.9f);
     Text* progress =
-        AddText(Node(block, "Count", kCenter, {30, -32}, {270, 44}), "0/20", 32, Color::RGB(0x9a5a22));
+        AddText(Node(block, "Count", kCenter, {30, -32}, {270, 44}), "0/" + std::to_string(SaveManager::kStarsPerBonus), 32, Color::RGB(0x9a5a22));
     progress->bold = true;
 
     GameObject* btns = Node(panel, "BtnGroup", kCenter, {0, -175}, {560, 100});

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "level_generator.h"
+#include "tools/puzzle/level_generator.h"
 
 using namespace ChallengeUnblockPuzzleEscape;
 

@@ -1,5 +1,5 @@
 // The level table generator: climbs for clusters, deals them to the lengths, writes optimal solutions.
-#include "level_generator.h"
+#include "tools/puzzle/level_generator.h"
 
 #include <algorithm>
 #include <array>
@@ -12,12 +12,12 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "cluster.h"
-#include "cluster_search.h"
-#include "level_board.h"
-#include "level_decoder.h"
-#include "level_format.h"
-#include "solver.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster_search.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
+#include "games/challenge/unblock_puzzle_escape/solver/solver.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

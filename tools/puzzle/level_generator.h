@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -1,10 +1,10 @@
 // Tests of the generator's parts: the length profile and the climb's harvest.
-#include "level_generator.h"
+#include "tools/puzzle/level_generator.h"
 
 #include <gtest/gtest.h>
 
-#include "cluster.h"
-#include "cluster_search.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster_search.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {

@@ -1,51 +1,34 @@
 // The level checks behind puzzle_validate and the table tests.
-#include "level_validator.h"
+#include "tools/puzzle/level_validator.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 
-#include "cluster.h"
-#include "level_board.h"
-#include "level_data.h"
-#include "level_decoder.h"
-#include "level_format.h"
-#include "level_pass.h"
-#include "solver.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
+#include "games/challenge/unblock_puzzle_escape/level_pass.h"
+#include "games/challenge/unblock_puzzle_escape/solver/solver.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 
 namespace {
 
 constexpr int kMinBlocks = 6;
-constexpr int kMaxBlocks = 16;
 constexpr int kMinMoves = 3;
 constexpr int kMaxMoves = 39;
 constexpr int kBeeColumn = 3;
 
-char CodeOf(Block::BlockType type) {
-    switch (type) {
-        case Block::BlockType::H2:
-            return '2';
-        case Block::BlockType::H3:
-            return '3';
-        case Block::BlockType::V2:
-            return 'B';
-        case Block::BlockType::V3:
-            return 'C';
-        case Block::BlockType::BEE:
-            return 'X';
-    }
-    return '?';
-}
+char CodeOf(Block::BlockType type) { return kCellCodes[static_cast<int>(type)].code; }
 
 std::string Count(int n, const char* what) {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
-bool KnownCode(char code) {
-    return std::string_view(".23BCX").find(code) != std::string_view::npos;
-}
+bool KnownCode(char code) { return code == kEmptyCellCode || CellCodeIndex(code) >= 0; }
 
 // Faults of the board text itself: the decoded blocks, drawn again, must give back every cell.
 void CheckCells(std::string_view text, const BlockData& data, std::vector<std::string>& faults) {
@@ -60,7 +43,7 @@ void CheckCells(std::string_view text, const BlockData& data, std::vector<std::s
     }
     if (unknown > 1) faults.back() += " (and " + Count(unknown - 1, "more cell") + ")";
 
-    std::string drawn(cells.size(), '.');
+    std::string drawn(cells.size(), kEmptyCellCode);
     for (size_t k = 0; k < data.blocks.size(); ++k) {
         const Block& block = *data.blocks[k];
         if (block.IsHorizontal() && block.pos.x + block.Length() > kBoardSide) {

@@ -1,5 +1,5 @@
 // Tests of the level checks: each kind of bad level is named, sound ones pass.
-#include "level_validator.h"
+#include "tools/puzzle/level_validator.h"
 
 #include <gtest/gtest.h>
 

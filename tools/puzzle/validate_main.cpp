@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "level_data.h"
-#include "level_validator.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
+#include "tools/puzzle/level_validator.h"
 
 using namespace ChallengeUnblockPuzzleEscape;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tv/tv_focus_manager.h"
+#include "tv/focus.h"
 
 namespace GuessTheIdiom {
 

@@ -23,8 +23,8 @@ void GameManager::ResetForTests() {
 
 GameManager::GameManager() {
     int32_t stored = 1;
-    if (App::SaveManager::instance)
-        stored = App::SaveManager::instance->GetGameLevelNum(kGameKey);
+    if (App::GameProgress::instance)
+        stored = App::GameProgress::instance->GetGameLevelNum(kGameKey);
     else
         engine::Log::Error("GuessTheIdiom.GameManager: the save store has not started; starting at level 1");
     // A stored number outside the table (a hand-edited or foreign store) would index past the
@@ -57,7 +57,7 @@ void GameManager::ForceSetLevelNum(int32_t num) {
 }
 
 int32_t GameManager::GetBonusNum() const {
-    return App::SaveManager::instance ? App::SaveManager::instance->GetGameBonusNum(kGameKey) : 0;
+    return App::GameProgress::instance ? App::GameProgress::instance->GetGameBonusNum(kGameKey) : 0;
 }
 
 std::shared_ptr<engine::Sprite> GameManager::GetLevelImage() const {
@@ -103,12 +103,12 @@ bool GameManager::CheckPass(const std::vector<std::string>& result) const {
 }
 
 App::LevelResult GameManager::BonusStar() {
-    if (!App::SaveManager::instance) {
+    if (!App::GameProgress::instance) {
         engine::Log::Error("GuessTheIdiom.BonusStar: the save store has not started; nothing recorded");
         return {0, 0, 0, 0};
     }
     // A pass always earns three stars, hints or not.
-    return App::SaveManager::instance->SetGameLevelStarBonus(kGameKey, levelNum, 3);
+    return App::GameProgress::instance->SetGameLevelStarBonus(kGameKey, levelNum, App::Rules::kStarsPerPass);
 }
 
 void GameManager::TestNextLevel() {
@@ -126,7 +126,7 @@ void GameManager::NextLevel() {
     if (next > levelNumMax) {
         // Leaving the frontier: the store advances the stored level number.
         const int32_t stored =
-            App::SaveManager::instance ? App::SaveManager::instance->SetGameNextLevel(kGameKey) : next;
+            App::GameProgress::instance ? App::GameProgress::instance->SetGameNextLevel(kGameKey) : next;
         levelNumMax = levelNum = std::clamp(stored, 1, GetLevelCount());
     } else {
         levelNum = next;

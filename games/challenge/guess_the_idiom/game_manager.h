@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/save_manager.h"
+#include "app/game_shell.h"
 #include "games/challenge/guess_the_idiom/idiom_data.h"
 
 namespace engine {

@@ -23,7 +23,7 @@
 #include "engine/ui/text.h"
 #include "games/challenge/guess_the_idiom/focus.h"
 #include "games/challenge/guess_the_idiom/game_manager.h"
-#include "games/modules.h"
+#include "games/challenge/guess_the_idiom/scene.h"
 
 using engine::GameObject;
 using engine::testing::Harness;
@@ -71,7 +71,7 @@ class GuessTheIdiomTest : public ::testing::Test {
   protected:
     void SetUp() override {
         App::NativeHandler::SetHost(&host);
-        Games::RegisterModules();
+        Games::RegisterModule(GuessTheIdiom::kModule);
         GuessTheIdiom::GameManager::ResetForTests();
     }
     void TearDown() override {

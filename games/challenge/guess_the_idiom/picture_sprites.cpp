@@ -35,9 +35,7 @@ std::shared_ptr<engine::Sprite> MakePicture(const std::string& path) {
 }  // namespace
 
 void RegisterPictureSprites() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    // Registering again replaces the provider with the same one.
     engine::RegisterSpriteProvider(kPicturePrefix, MakePicture);
 }
 

@@ -1,8 +1,7 @@
 // Layout and art of the idiom game: main menu, play screen, character button, portrait and wide.
 #include "games/challenge/guess_the_idiom/scene.h"
 
-#include "app/app_manager.h"
-#include "app/games_data.h"
+#include "app/game_shell.h"
 #include "engine/core/game_object.h"
 #include "engine/render/screen.h"
 #include "engine/resources/resources.h"
@@ -12,7 +11,6 @@
 #include "games/challenge/guess_the_idiom/picture_sprites.h"
 #include "games/challenge/guess_the_idiom/ui_manager.h"
 
-void RegisterGuessTheIdiomArt();
 
 namespace GuessTheIdiom {
 using namespace engine;
@@ -59,8 +57,8 @@ Layout TallLayout() {
     l.wide = false;
     l.cell = 82, l.cellGap = 7, l.charFont = 50;
     l.slot = 118, l.slotGap = 22, l.slotFont = 74;
-    // Design positions from the top of the 1334-unit screen, moved to the middle anchor.
-    const float middle = 1334 / 2.0f;
+    // Design positions from the top of the portrait design screen, moved to the middle anchor.
+    const float middle = App::DesignSize().y / 2;
     l.blockAnchor = kCenter, l.cardPos = {0, -124 + middle}, l.card = 512;
     l.resultPos = {0, -662 + middle};
     l.charBoxPos = {0, -810 + middle};
@@ -236,26 +234,21 @@ void BuildGame(GameObject* canvas, UIManager* ui, const Layout& l) {
     // The price tag: a hint costs 50 gold each time.
     GameObject* price = Node(hint, "Price", kTopRight, kCenter, {-44, 0}, {92, 40});
     AddSliced(price, kArt + "pill", 0.8f, Color::RGB(0xd7372a));
-    Bold(Label(price, "Cost", "🪙50", 24, kWhite));
+    Bold(Label(price, "Cost", "🪙" + std::to_string(App::Rules::kHintPrice), 24, kWhite));
 }
 
 }  // namespace
 
 void BuildScene(GameObject* root) {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        RegisterGuessTheIdiomArt();
-        RegisterPictureSprites();
-    }
-    const Layout l = Zorvi::GamesData::isLandscape() ? WideLayout() : TallLayout();
+    RegisterPictureSprites();
+    const Layout l = App::IsLandscape() ? WideLayout() : TallLayout();
     // The template follows the layout of the build (which can change between test boots).
     Resources::RegisterTemplate(kCharTemplate, [l](GameObject* b) { BuildCharButton(b, l); });
 
     GameObject* canvasObj = root->AddChild("Canvas");
     auto* canvas = canvasObj->AddComponent<Canvas>();
     canvas->sortingOrder = 0;  // below the shell's canvas (gold, settings, shared screens)
-    canvas->referenceResolution = l.wide ? Vec2{1334, 750} : Vec2{750, 1334};
+    canvas->referenceResolution = App::DesignSize();
     canvasObj->AddComponent<RectTransform>();
     canvasObj->AddComponent<FitCanvas>();
     auto* ui = canvasObj->AddComponent<UIManager>();

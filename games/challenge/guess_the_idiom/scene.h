@@ -1,14 +1,13 @@
 // The idiom game's scene: its canvas with the main menu and the play screen.
 #pragma once
 
-namespace engine {
-class GameObject;
-}
+#include "games/module.h"
 
 namespace GuessTheIdiom {
 
-// Builds the game's tree under the instantiated root ("Game(Clone)"). Registers the game's art,
-// its pictures and its character button template the first time it runs.
+// Builds the game's tree under the instantiated root ("Game(Clone)"), registering the provider of
+// its pictures and its character button template.
 void BuildScene(engine::GameObject* root);
+extern const Games::Module kModule;
 
 }  // namespace GuessTheIdiom

@@ -1,8 +1,7 @@
 // The idiom game's main menu and play screen: levels, characters, answer slots, hints, passes.
 #include "games/challenge/guess_the_idiom/ui_manager.h"
 
-#include "app/app_manager.h"
-#include "app/native_handler.h"
+#include "app/game_shell.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -16,7 +15,6 @@
 #include "games/challenge/guess_the_idiom/focus.h"
 #include "games/challenge/guess_the_idiom/game_manager.h"
 #include "games/challenge/guess_the_idiom/tween.h"
-#include "tv/tv_focus_manager.h"
 
 namespace GuessTheIdiom {
 using engine::GameObject;
@@ -25,12 +23,12 @@ using engine::Vec2;
 
 namespace {
 
-App::AppManager* Shell() {
-    return App::AppManager::instance;
+App::GameShell* Shell() {
+    return App::GameShell::instance;
 }
 
 void ReplaceFocus(const App::FocusData& data, const std::string& base) {
-    if (App::TVFocusManager::instance) App::TVFocusManager::instance->ReplaceFocusData(data, base);
+    if (App::FocusMaps::instance) App::FocusMaps::instance->ReplaceFocusData(data, base);
 }
 
 void SetActive(GameObject* o, bool on) {
@@ -249,7 +247,7 @@ void UIManager::CheckPass() {
                                   Guarded([this] { OnRestart(); }), Guarded([this] { OnNextLevel(); }),
                                   "答案: " + gm->GetIdiomResult());
     // Every pass pays, a replayed level too.
-    Shell()->ChangeGold(10 * gm->GetLevelDiffNumber());
+    Shell()->ChangeGold(App::Rules::kGoldPerPass * gm->GetLevelDiffNumber());
 }
 
 std::vector<std::string> UIManager::SlotTexts() const {
@@ -259,7 +257,7 @@ std::vector<std::string> UIManager::SlotTexts() const {
 }
 
 void UIManager::onCastGoldHint() {
-    if (!Shell() || !Shell()->ChangeGold(-50)) return;  // the shell has told the player why
+    if (!Shell() || !Shell()->ChangeGold(-App::Rules::kHintPrice)) return;  // the shell has told the player why
     GameManager* gm = GameManager::GetInstance();
     const std::vector<std::string> chars = Characters(gm->GetIdiomResult());
     const std::string first = chars.empty() ? "" : chars.front();
@@ -281,11 +279,11 @@ void UIManager::OnNextLevel() {
         return;
     }
     gm->NextLevel();
-    App::NativeHandler::CallNative("LevelNum", std::to_string(gm->levelNum));
+    App::CallHost("LevelNum", std::to_string(gm->levelNum));
     ClearResult();
     FillIdiomImage();
     FillIdioms();
-    App::NativeHandler::CallNative("Challenge_NextLevel", "GuessTheIdiom");
+    App::CallHost("Challenge_NextLevel", "GuessTheIdiom");
 }
 
 void UIManager::ShowCompletion() {

@@ -1,5 +1,5 @@
 // Names of the block types, as the diagnostic log shows them.
-#include "block.h"
+#include "games/challenge/unblock_puzzle_escape/block.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "block.h"
+#include "games/challenge/unblock_puzzle_escape/block.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -1,5 +1,5 @@
 // Converting decoded blocks to solver pieces.
-#include "level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "block_data.h"
-#include "board.h"
+#include "games/challenge/unblock_puzzle_escape/block_data.h"
+#include "games/challenge/unblock_puzzle_escape/solver/board.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -1,5 +1,5 @@
 // The level table, written by tools/puzzle/puzzle_generate --seed 1: regenerate it rather than edit it.
-#include "level_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -1,30 +1,19 @@
 // Turns the 36 board characters into the block list, numbering blocks by their first cell.
-#include "level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
 
 #include <bitset>
 #include <optional>
 
-#include "level_format.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 
 namespace {
 
 std::optional<Block::BlockType> TypeOfCode(char code) {
-    switch (code) {
-        case '2':
-            return Block::BlockType::H2;
-        case '3':
-            return Block::BlockType::H3;
-        case 'B':
-            return Block::BlockType::V2;
-        case 'C':
-            return Block::BlockType::V3;
-        case 'X':
-            return Block::BlockType::BEE;
-        default:
-            return std::nullopt;
-    }
+    const int i = CellCodeIndex(code);
+    if (i < 0) return std::nullopt;
+    return static_cast<Block::BlockType>(i);
 }
 
 }  // namespace

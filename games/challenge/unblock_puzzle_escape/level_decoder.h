@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "block_data.h"
+#include "games/challenge/unblock_puzzle_escape/block_data.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

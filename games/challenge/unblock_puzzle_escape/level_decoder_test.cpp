@@ -1,13 +1,14 @@
 // Tests of decoding level strings, base-36 digits and the pass test.
-#include "level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <vector>
 
-#include "level_format.h"
-#include "level_pass.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
+#include "games/challenge/unblock_puzzle_escape/level_pass.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {
@@ -80,6 +81,31 @@ TEST(UnblockDecoder, DamagedStringsDecodeWhatTheyCan) {
     for (const Case& c : cases) {
         EXPECT_EQ(Shapes(DecodeLevel(c.level)), c.blocks) << c.level;
     }
+}
+
+// The decoder and the solver's board model read every cell code from the format's one table: a
+// block of each code decodes to that shape, and the board model draws the same characters back.
+TEST(UnblockFormat, EveryCellCodeDecodesAndRedrawsThroughTheOneTable) {
+    for (const CellCode& c : kCellCodes) {
+        std::string cells(kBoardCells, kEmptyCellCode);
+        // The bee at the top of column 3, the block under test on the bottom row or in column 0.
+        cells[3] = cells[3 + kBoardSide] = 'X';
+        if (!c.bee) {
+            for (int k = 0; k < c.length; ++k) cells[c.horizontal ? 30 + k : k * kBoardSide] = c.code;
+        }
+        const BlockData data = DecodeLevel(cells);
+        ASSERT_EQ(data.blocks.size(), c.bee ? 1u : 2u) << c.code;
+        for (const auto& block : data.blocks) {
+            const CellCode& own = kCellCodes[static_cast<int>(block->btype)];
+            EXPECT_EQ(block->IsHorizontal(), own.horizontal) << c.code;
+            EXPECT_EQ(block->Length(), own.length) << c.code;
+        }
+        const std::optional<Board> board = ToBoard(data);
+        ASSERT_TRUE(board) << c.code;
+        EXPECT_EQ(board->ToBoardString(board->Start()), cells) << c.code;
+    }
+    EXPECT_EQ(CellCodeIndex(kEmptyCellCode), -1);
+    EXPECT_EQ(CellCodeIndex('?'), -1);
 }
 
 TEST(UnblockFormat, Base36Digits) {

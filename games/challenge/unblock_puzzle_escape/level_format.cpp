@@ -1,5 +1,5 @@
 // Base-36 digits and splitting a level string into its board and its stored moves.
-#include "level_format.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

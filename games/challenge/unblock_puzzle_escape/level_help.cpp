@@ -1,10 +1,10 @@
 // Finding the next help move: the stored line where the board is on it, the solver where it is not.
-#include "level_help.h"
+#include "games/challenge/unblock_puzzle_escape/level_help.h"
 
-#include "level_board.h"
-#include "level_decoder.h"
-#include "level_format.h"
-#include "puzzle_log.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
+#include "games/challenge/unblock_puzzle_escape/puzzle_log.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "block_data.h"
-#include "board.h"
-#include "solver.h"
+#include "games/challenge/unblock_puzzle_escape/block_data.h"
+#include "games/challenge/unblock_puzzle_escape/solver/board.h"
+#include "games/challenge/unblock_puzzle_escape/solver/solver.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -1,16 +1,16 @@
 // Tests of the help lookup: the stored line, leaving it, the passed board and bad input.
-#include "level_help.h"
+#include "games/challenge/unblock_puzzle_escape/level_help.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "level_board.h"
-#include "level_data.h"
-#include "level_decoder.h"
-#include "level_format.h"
-#include "puzzle_log.h"
-#include "solver.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
+#include "games/challenge/unblock_puzzle_escape/puzzle_log.h"
+#include "games/challenge/unblock_puzzle_escape/solver/solver.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {

@@ -1,20 +1,19 @@
 // Puzzle progress on the shell's save store.
-#include "level_manager.h"
+#include "games/challenge/unblock_puzzle_escape/level_manager.h"
 
 #include <algorithm>
 
-#include "app/app_manager.h"
-#include "app/save_manager.h"
+#include "app/game_shell.h"
 #include "engine/core/log.h"
-#include "level_data.h"
-#include "level_decoder.h"
-#include "level_format.h"
-#include "level_pass.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
+#include "games/challenge/unblock_puzzle_escape/level_pass.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 
 LevelManager::LevelManager() {
-    if (App::SaveManager::instance) mLevelNum = mLevelMax = App::SaveManager::instance->GetGameLevelNum(mKey);
+    if (App::GameProgress::instance) mLevelNum = mLevelMax = App::GameProgress::instance->GetGameLevelNum(mKey);
 }
 
 int LevelManager::GetLevelCount() const { return kLevelCount; }
@@ -39,23 +38,23 @@ bool LevelManager::CheckIsBlockBee(const Block& block, const Block& bee) {
 }
 
 std::array<int, 4> LevelManager::BonusStar() {
-    if (!App::SaveManager::instance) return {3, 0, 0, 0};
-    return App::SaveManager::instance->SetGameLevelStarBonus(mKey, mLevelNum, 3);
+    if (!App::GameProgress::instance) return {App::Rules::kStarsPerPass, 0, 0, 0};
+    return App::GameProgress::instance->SetGameLevelStarBonus(mKey, mLevelNum, App::Rules::kStarsPerPass);
 }
 
 void LevelManager::NextLevel() {
     if (IsLastLevel()) return;
     int next = mLevelNum + 1;
     if (next > mLevelMax) {
-        if (!App::SaveManager::instance) return;
-        mLevelMax = mLevelNum = App::SaveManager::instance->SetGameNextLevel(mKey);
+        if (!App::GameProgress::instance) return;
+        mLevelMax = mLevelNum = App::GameProgress::instance->SetGameNextLevel(mKey);
     } else {
         mLevelNum = next;
     }
 }
 
 void LevelManager::SelectLevel(std::function<void(int)> cb) {
-    if (App::AppManager::instance) App::AppManager::instance->ShowCommonLevelSelector(mKey, kLevelCount, std::move(cb));
+    if (App::GameShell::instance) App::GameShell::instance->ShowCommonLevelSelector(mKey, kLevelCount, std::move(cb));
 }
 
 }  // namespace ChallengeUnblockPuzzleEscape

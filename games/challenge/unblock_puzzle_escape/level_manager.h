@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "block_data.h"
-#include "level_help.h"
+#include "games/challenge/unblock_puzzle_escape/block_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_help.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -1,5 +1,5 @@
 // Puzzle progress on the real save store: frontier, replays, stars, help from the current board.
-#include "level_manager.h"
+#include "games/challenge/unblock_puzzle_escape/level_manager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

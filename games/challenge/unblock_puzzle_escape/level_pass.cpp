@@ -1,5 +1,5 @@
 // The pass test on decoded blocks.
-#include "level_pass.h"
+#include "games/challenge/unblock_puzzle_escape/level_pass.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

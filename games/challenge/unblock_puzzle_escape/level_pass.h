@@ -1,7 +1,7 @@
 // The pass test: the bee is free once no horizontal block lies below it across its column.
 #pragma once
 
-#include "block_data.h"
+#include "games/challenge/unblock_puzzle_escape/block_data.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

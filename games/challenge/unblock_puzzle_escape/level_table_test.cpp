@@ -5,13 +5,13 @@
 #include <map>
 #include <set>
 
-#include "cluster.h"
-#include "level_board.h"
-#include "level_data.h"
-#include "level_decoder.h"
-#include "level_format.h"
-#include "level_pass.h"
-#include "solver.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
+#include "games/challenge/unblock_puzzle_escape/level_pass.h"
+#include "games/challenge/unblock_puzzle_escape/solver/solver.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {

@@ -1,5 +1,5 @@
 // The settable error sink of the puzzle's rules code.
-#include "puzzle_log.h"
+#include "games/challenge/unblock_puzzle_escape/puzzle_log.h"
 
 #include <iostream>
 

@@ -26,36 +26,49 @@ TargetJoint2D* GrabAt(PhysicsWorld2D* world, uint32_t layers, Vec2 worldPoint) {
     return joint;
 }
 
-void UpdateFingerDrag(GameObject* gameRoot, const Camera* camera, uint32_t layers, TargetJoint2D*& joint,
-                      GameObject*& held) {
+Vec2 TouchWorldPoint(const Camera* camera, const Touch& touch, float depth) {
+    Vec3 w = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, depth});
+    return {w.x, w.y};
+}
+
+void FingerDrag::Forget() {
+    GameObject* was = mHeld;
+    mJoint = nullptr;
+    mHeld = nullptr;
+    if (was && onRelease) onRelease(was);
+}
+
+void FingerDrag::Release() {
+    if (mJoint && mHeld && mHeld->GetComponent<TargetJoint2D>() == mJoint) mHeld->RemoveComponent(mJoint);
+    Forget();
+}
+
+void FingerDrag::Update() {
     // A joint its body has already dropped (or that went with its body) is gone for us too.
-    if (joint && (!held || held->GetComponent<TargetJoint2D>() != joint)) {
-        joint = nullptr;
-        held = nullptr;
-    }
-    if (!camera || Input::touchCount() == 0) return;
+    if (mJoint && (!mHeld || mHeld->GetComponent<TargetJoint2D>() != mJoint)) Forget();
+    if (!mCamera || Input::touchCount() == 0) return;
     const Touch& touch = Input::GetTouch(0);
-    Vec3 w3 = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
-    Vec2 w{w3.x, w3.y};
+    const Vec2 w = TouchWorldPoint(mCamera, touch, depth);
 
     if (touch.phase == TouchPhase::Began) {
         // A new finger while an old grab lingers (a lost release): the old one goes first, so a
         // body is never pulled by two fingers' joints.
-        if (joint) held->RemoveComponent(joint);
-        joint = nullptr;
-        held = nullptr;
-        TargetJoint2D* grabbed = GrabAt(PhysicsWorld2D::Of(gameRoot), layers, w);
-        if (!grabbed) return;
-        joint = grabbed;
-        held = grabbed->gameObject();
+        Release();
+        PhysicsWorld2D* world = PhysicsWorld2D::Of(mRoot);
+        if (!world) return;
+        Collider2D* collider = world->OverlapPoint(w, mLayers);
+        Rigidbody2D* body = collider ? collider->attachedRigidbody() : nullptr;
+        if (!body || (canGrab && !canGrab(body))) return;
+        mJoint = GrabAt(world, mLayers, w);
+        if (!mJoint) return;
+        mHeld = mJoint->gameObject();
+        if (onGrab) onGrab(mHeld);
     } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-        // The body drops the joint itself when the pointer is released; a first touch that is not
-        // the pointer (another finger) would leave it pulling, so it goes here in that case.
-        if (joint && !Input::GetMouseButtonUp(0)) held->RemoveComponent(joint);
-        joint = nullptr;
-        held = nullptr;
+        // Held bodies also drop their joint on the pointer's release (ReleaseGrabOnPointerUp);
+        // whichever runs first removes it, and removing twice is harmless.
+        Release();
     }
-    if (joint) joint->SetTarget(w);
+    if (mJoint) mJoint->SetTarget(w);
 }
 
 void ReleaseGrabOnPointerUp(GameObject* body) {

@@ -1,7 +1,8 @@
-// The finger drag shared by the flat physics toys: a touch on a body holds it by a spring joint.
+// The finger drag shared by the physics toys: a touch on a body holds it by a spring joint.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/math.h"
 
@@ -9,7 +10,9 @@ namespace engine {
 class Camera;
 class GameObject;
 class PhysicsWorld2D;
+class Rigidbody2D;
 class TargetJoint2D;
+struct Touch;
 }  // namespace engine
 
 namespace MiniCommon {
@@ -24,14 +27,50 @@ inline constexpr float kDragMaxForce = 20000;
 // the point is on no collider, or on one without a body (a wall).
 engine::TargetJoint2D* GrabAt(engine::PhysicsWorld2D* world, uint32_t layers, engine::Vec2 worldPoint);
 
-// One frame of a toy's drag, run by its Game: a first touch that begins on a body grabs it, the
-// first touch ending forgets the joint, and a joint still held follows the finger. `joint` is the
-// Game's own field; `held` remembers whose joint it is, so a joint the body already dropped is
-// never touched again.
-void UpdateFingerDrag(engine::GameObject* gameRoot, const engine::Camera* camera, uint32_t layers,
-                      engine::TargetJoint2D*& joint, engine::GameObject*& held);
+// Where a touch meets the toy's plane (z = 0 seen by an orthographic camera; `depth` units in
+// front of a perspective one).
+engine::Vec2 TouchWorldPoint(const engine::Camera* camera, const engine::Touch& touch, float depth = 0);
 
-// The held body's side: when the primary pointer is released it drops its own grab joint.
+// One toy's drag, owned by its Game and run from its Update: a first touch that begins on a body
+// grabs it, the held body follows the finger, and the touch ending lets go.
+class FingerDrag {
+  public:
+    FingerDrag() = default;
+    // `root` is the toy's root (its physics world), `camera` turns touches into world points,
+    // `layers` says which colliders a finger may pick up.
+    FingerDrag(engine::GameObject* root, const engine::Camera* camera, uint32_t layers)
+        : mRoot(root), mCamera(camera), mLayers(layers) {}
+
+    // An extra rule on what may be picked up (a toy that only drags dynamic bodies); nothing is
+    // grabbed when it says no.
+    std::function<bool(engine::Rigidbody2D* body)> canGrab;
+    // Told when a body has been picked up and when it is let go (by the finger or by Release).
+    std::function<void(engine::GameObject* body)> onGrab, onRelease;
+    // Distance from a perspective camera to the toy's plane.
+    float depth = 0;
+
+    // One frame of the drag.
+    void Update();
+    // Lets go at once; the body keeps its velocity.
+    void Release();
+
+    // The joint pulling the held body, nullptr when nothing is held.
+    engine::TargetJoint2D* joint() const { return mJoint; }
+    engine::GameObject* held() const { return mHeld; }
+    bool holding() const { return mJoint != nullptr; }
+
+  private:
+    void Forget();
+
+    engine::GameObject* mRoot = nullptr;
+    const engine::Camera* mCamera = nullptr;
+    uint32_t mLayers = 0;
+    engine::TargetJoint2D* mJoint = nullptr;
+    engine::GameObject* mHeld = nullptr;  // whose joint mJoint is
+};
+
+// The held body's side: when the primary pointer is released it drops its own grab joint, in the
+// same frame as the release even if the toy's Update has already run.
 void ReleaseGrabOnPointerUp(engine::GameObject* body);
 
 }  // namespace MiniCommon

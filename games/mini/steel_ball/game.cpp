@@ -34,7 +34,7 @@ void Game::Start() {
 }
 
 void Game::Update() {
-    MiniCommon::UpdateFingerDrag(gameObject(), mCamera, m_DragLayers, m_TargetJoint, mHeld);
+    mDrag.Update();
 }
 
 }  // namespace MiniSteelBall

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "games/mini/common/finger_drag.h"
 #include "engine/core/math.h"
 
 namespace engine {
 class AudioClip;
 class Camera;
 class GameObject;
-class TargetJoint2D;
 }  // namespace engine
 
 namespace MiniSteelBall {
@@ -28,11 +28,10 @@ class Game : public engine::Component {
     // A slot stays empty when its draw is above this: one in ten.
     static constexpr float kEmptyAbove = 0.9f;
 
-    uint32_t m_DragLayers = 0;
-    engine::Camera* mCamera = nullptr;
     std::string mBallPrefab;  // template path of the steel ball
     engine::GameObject* mBallContainer = nullptr;
-    engine::TargetJoint2D* m_TargetJoint = nullptr;
+    // The finger drag, set up by the scene.
+    MiniCommon::FingerDrag mDrag;
 
     // The local position of slot j of row i (both from 0).
     static engine::Vec3 SlotPosition(int row, int slot);
@@ -45,7 +44,6 @@ class Game : public engine::Component {
     void Update() override;
 
   private:
-    engine::GameObject* mHeld = nullptr;  // whose joint m_TargetJoint is
     std::vector<std::shared_ptr<engine::AudioClip>> mClinks;
 };
 

@@ -13,11 +13,9 @@
 #include "engine/resources/resources.h"
 #include "games/mini/common/hit_sound.h"
 #include "games/mini/common/sound_play_time.h"
-#include "games/mini/common/tray_camera.h"
+#include "games/mini/common/toy_scene.h"
 #include "games/mini/steel_ball/ball.h"
 #include "games/mini/steel_ball/game.h"
-
-void RegisterSteelBallArt();
 
 namespace MiniSteelBall {
 using namespace engine;
@@ -60,14 +58,7 @@ void BuildTray(GameObject* root) {
     const float outerW = 2 * (kTrayHalfWidth + kRim), outerH = 2 * (kTrayHalfHeight + kRim);
     // The art has its drop shadow around it: 0.3 units more on each side.
     AddSprite(tray, kArt + "tray", {outerW + 0.6f, outerH + 0.6f}, kTrayOrder);
-    GameObject* walls = tray->AddChild("Walls");
-    auto* edge = walls->AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-kTrayHalfWidth, -kTrayHalfHeight},
-                                                                       {kTrayHalfWidth, -kTrayHalfHeight},
-                                                                       {kTrayHalfWidth, kTrayHalfHeight},
-                                                                       {-kTrayHalfWidth, kTrayHalfHeight}},
-                                                     true);
-    edge->SetBounciness(0.6f);
-    edge->SetFriction(0.1f);
+    MiniCommon::AddWalls(tray, {kTrayHalfWidth, kTrayHalfHeight}, 0.6f, 0.1f);
     // As the toy opens the balls settle with one soft clink.
     auto* audio = tray->AddComponent<AudioSource>();
     audio->SetVolume(0.35f);
@@ -79,27 +70,16 @@ void BuildTray(GameObject* root) {
 }  // namespace
 
 void BuildScene(GameObject* root) {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        RegisterSteelBallArt();
-        Resources::RegisterTemplate(kBallTemplate, BuildBall);
-    }
-    // Seen from above: no gravity, the felt's drag slows the balls down.
-    root->AddComponent<PhysicsWorld2D>(Vec2{0, 0});
-
-    GameObject* camObj = root->AddChild("Camera");
-    auto* camera = camObj->AddComponent<Camera>();
-    camera->backgroundColor = Color::RGB(0xd8ccb8);
+    Resources::RegisterTemplate(kBallTemplate, BuildBall);
     const float halfW = kTrayHalfWidth + kRim + kMargin, halfH = kTrayHalfHeight + kRim + kMargin;
-    MiniCommon::FitTrayCamera(camera, {-halfW, -halfH, 2 * halfW, 2 * halfH});
+    // Seen from above: no gravity, the felt's drag slows the balls down.
+    Camera* camera = MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xd8ccb8), {-halfW, -halfH, 2 * halfW, 2 * halfH});
 
     BuildTray(root);
     GameObject* balls = root->AddChild("Balls");
 
     auto* game = root->AddComponent<Game>();
-    game->m_DragLayers = LayerBit(kBallLayer);
-    game->mCamera = camera;
+    game->mDrag = MiniCommon::FingerDrag(root, camera, LayerBit(kBallLayer));
     game->mBallPrefab = kBallTemplate;
     game->mBallContainer = balls;
 }

@@ -1,9 +1,7 @@
 // The steel balls toy's scene: camera, world, tray and walls, and the steel ball template.
 #pragma once
 
-namespace engine {
-class GameObject;
-}
+#include "games/module.h"
 
 namespace MiniSteelBall {
 
@@ -14,8 +12,8 @@ inline constexpr float kBallRadius = 0.54f;
 inline constexpr float kTrayHalfWidth = 3.9f;
 inline constexpr float kTrayHalfHeight = 5.4f;
 
-// Builds the toy under the instantiated root ("Game(Clone)"). Registers its art and the ball
-// template the first time it runs.
+// Builds the toy under the instantiated root ("Game(Clone)") and registers the ball template.
 void BuildScene(engine::GameObject* root);
+extern const Games::Module kModule;
 
 }  // namespace MiniSteelBall

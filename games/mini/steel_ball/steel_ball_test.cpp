@@ -12,7 +12,8 @@
 #include "engine/physics2d/target_joint_2d.h"
 #include "engine/platform/random.h"
 #include "games/mini/common/hit_sound.h"
-#include "games/mini/common/toy_test_support.h"
+#include "games/mini/common/toy_test.h"
+#include "games/mini/steel_ball/scene.h"
 #include "games/mini/steel_ball/ball.h"
 #include "games/mini/steel_ball/game.h"
 
@@ -68,7 +69,7 @@ class SteelBallTest : public MiniCommon::testing::ToyTest {
 };
 
 TEST_F(SteelBallTest, BallsFillTheHoneycombSlotsWithAFewRandomGaps) {
-    Boot("SteelBall", 1);
+    Boot(MiniSteelBall::kModule, 1);
     const std::vector<bool> opened = Occupied();
     EXPECT_EQ((int)Balls().size(), (int)std::count(opened.begin(), opened.end(), true));
     // Opening the tray again and again: each opening fills an empty tray afresh.
@@ -106,7 +107,7 @@ TEST_F(SteelBallTest, BallsFillTheHoneycombSlotsWithAFewRandomGaps) {
 }
 
 TEST_F(SteelBallTest, ATouchOnABallHoldsItAtTheTouchedPointUntilTheFingerLifts) {
-    Boot("SteelBall");
+    Boot(MiniSteelBall::kModule);
     GameObject* ball = Balls().front();
     const Vec2 centre = ball->transform().position().xy();
     const Vec2 offset{0.3f, -0.25f};  // off-centre, inside the ball
@@ -115,7 +116,7 @@ TEST_F(SteelBallTest, ATouchOnABallHoldsItAtTheTouchedPointUntilTheFingerLifts) 
     MiniSteelBall::Game* game = TheGame();
     auto* joint = ball->GetComponent<TargetJoint2D>();
     ASSERT_NE(joint, nullptr);
-    EXPECT_EQ(game->m_TargetJoint, joint);
+    EXPECT_EQ(game->mDrag.joint(), joint);
     EXPECT_EQ(JointCount(), 1);
     EXPECT_NEAR(joint->anchor().x, offset.x, 0.01f);
     EXPECT_NEAR(joint->anchor().y, offset.y, 0.01f);
@@ -139,7 +140,7 @@ TEST_F(SteelBallTest, ATouchOnABallHoldsItAtTheTouchedPointUntilTheFingerLifts) 
 
     Up(to);
     EXPECT_EQ(ball->GetComponent<TargetJoint2D>(), nullptr);  // the ball let go by itself
-    EXPECT_EQ(game->m_TargetJoint, nullptr);
+    EXPECT_EQ(game->mDrag.joint(), nullptr);
     EXPECT_EQ(JointCount(), 0);
     // Free again: a later touch elsewhere does not pull it.
     const Vec2 rest = ball->transform().position().xy();
@@ -159,13 +160,13 @@ TEST_F(SteelBallTest, ATouchBetweenBallsHoldsNothing) {
         {"on the empty felt", {0, -4.5f}},
         {"on the rim", {0, -5.6f}},
     };
-    Boot("SteelBall");
+    Boot(MiniSteelBall::kModule);
     std::vector<Vec2> before;
     for (GameObject* ball : Balls()) before.push_back(ball->transform().position().xy());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         Down(c.point);
-        EXPECT_EQ(TheGame()->m_TargetJoint, nullptr);
+        EXPECT_EQ(TheGame()->mDrag.joint(), nullptr);
         EXPECT_EQ(JointCount(), 0);
         // Dragging from there moves nothing.
         for (int i = 1; i <= 10; ++i) Move(c.point + Vec2{0.1f * i, 0.05f * i});
@@ -186,7 +187,7 @@ TEST_F(SteelBallTest, HitsClinkAboveSpeedFiveAtSpeedOverThirty) {
         {3, false, 0},    {4.9f, false, 0}, {12, true, 0.4f},
         {24, true, 0.8f}, {45, true, 1},  // louder than full volume is full volume
     };
-    Boot("SteelBall");
+    Boot(MiniSteelBall::kModule);
     GameObject* ball = Balls().front();
     auto* body = ball->GetComponent<Rigidbody2D>();
     auto* audio = ball->GetComponent<MiniSteelBall::Ball>()->audio1;

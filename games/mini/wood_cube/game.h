@@ -6,27 +6,25 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "games/mini/common/finger_drag.h"
 
 namespace engine {
 class AudioClip;
 class Camera;
 class GameObject;
-class TargetJoint2D;
 }  // namespace engine
 
 namespace MiniWoodcube {
 
 class Game : public engine::Component {
   public:
-    uint32_t m_DragLayers = 0;
-    engine::Camera* mCamera = nullptr;
-    engine::TargetJoint2D* m_TargetJoint = nullptr;
+    // The finger drag, set up by the scene.
+    MiniCommon::FingerDrag mDrag;
 
     void Start() override;
     void Update() override;
 
   private:
-    engine::GameObject* mHeld = nullptr;  // whose joint m_TargetJoint is
     std::vector<std::shared_ptr<engine::AudioClip>> mKnocks;
 };
 

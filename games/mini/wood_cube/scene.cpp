@@ -13,11 +13,9 @@
 #include "engine/resources/resources.h"
 #include "games/mini/common/hit_sound.h"
 #include "games/mini/common/sound_play_time.h"
-#include "games/mini/common/tray_camera.h"
+#include "games/mini/common/toy_scene.h"
 #include "games/mini/wood_cube/game.h"
 #include "games/mini/wood_cube/wood_cube.h"
-
-void RegisterWoodCubeArt();
 
 namespace MiniWoodcube {
 using namespace engine;
@@ -35,14 +33,7 @@ void BuildBoard(GameObject* root) {
     GameObject* board = root->AddChild("Board");
     const float outerW = 2 * (kBoardHalfWidth + kFrame), outerH = 2 * (kBoardHalfHeight + kFrame);
     AddSprite(board, kArt + "board", {outerW + 0.6f, outerH + 0.6f}, kBoardOrder);
-    GameObject* walls = board->AddChild("Walls");
-    auto* edge = walls->AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-kBoardHalfWidth, -kBoardHalfHeight},
-                                                                       {kBoardHalfWidth, -kBoardHalfHeight},
-                                                                       {kBoardHalfWidth, kBoardHalfHeight},
-                                                                       {-kBoardHalfWidth, kBoardHalfHeight}},
-                                                     true);
-    edge->SetBounciness(0.35f);
-    edge->SetFriction(0.5f);
+    MiniCommon::AddWalls(board, {kBoardHalfWidth, kBoardHalfHeight}, 0.35f, 0.5f);
 }
 
 // The block sits a little below the middle, turned a few degrees, as if just put down.
@@ -78,26 +69,15 @@ void BuildBlock(GameObject* root) {
 }  // namespace
 
 void BuildScene(GameObject* root) {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        RegisterWoodCubeArt();
-    }
-    // Seen from above: no gravity, the felt's drag slows the block down.
-    root->AddComponent<PhysicsWorld2D>(Vec2{0, 0});
-
-    GameObject* camObj = root->AddChild("Camera");
-    auto* camera = camObj->AddComponent<Camera>();
-    camera->backgroundColor = Color::RGB(0xe4d9c6);
     const float halfW = kBoardHalfWidth + kFrame + kMargin, halfH = kBoardHalfHeight + kFrame + kMargin;
-    MiniCommon::FitTrayCamera(camera, {-halfW, -halfH, 2 * halfW, 2 * halfH});
+    // Seen from above: no gravity, the felt's drag slows the block down.
+    Camera* camera = MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xe4d9c6), {-halfW, -halfH, 2 * halfW, 2 * halfH});
 
     BuildBoard(root);
     BuildBlock(root);
 
     auto* game = root->AddComponent<Game>();
-    game->m_DragLayers = LayerBit(kBlockLayer);
-    game->mCamera = camera;
+    game->mDrag = MiniCommon::FingerDrag(root, camera, LayerBit(kBlockLayer));
 }
 
 }  // namespace MiniWoodcube

@@ -1,9 +1,7 @@
 // The wood cube toy's scene: camera, world, the board and its walls, the block and its shadows.
 #pragma once
 
-namespace engine {
-class GameObject;
-}
+#include "games/module.h"
 
 namespace MiniWoodcube {
 
@@ -14,7 +12,8 @@ inline constexpr float kBlockSize = 2.2f;
 inline constexpr float kBoardHalfWidth = 3.9f;
 inline constexpr float kBoardHalfHeight = 5.4f;
 
-// Builds the toy under the instantiated root ("Game(Clone)"). Registers its art the first time.
+// Builds the toy under the instantiated root ("Game(Clone)").
 void BuildScene(engine::GameObject* root);
+extern const Games::Module kModule;
 
 }  // namespace MiniWoodcube

@@ -7,7 +7,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/physics2d/target_joint_2d.h"
-#include "games/mini/common/toy_test_support.h"
+#include "games/mini/common/toy_test.h"
+#include "games/mini/wood_cube/scene.h"
 #include "games/mini/wood_cube/game.h"
 
 using namespace engine;
@@ -18,7 +19,7 @@ class WoodCubeTest : public MiniCommon::testing::ToyTest {
   protected:
     void SetUp() override {
         ToyTest::SetUp();
-        Boot("WoodCube");
+        Boot(MiniWoodcube::kModule);
         block = Find("WoodCube");
         ASSERT_NE(block, nullptr);
         cube = block->GetComponent<MiniWoodcube::WoodCube>();
@@ -73,7 +74,7 @@ TEST_F(WoodCubeTest, TheBlockIsHeldWhereTouchedAndLetGoWhenTheFingerLifts) {
     Down(touch);
     auto* joint = block->GetComponent<TargetJoint2D>();
     ASSERT_NE(joint, nullptr);
-    EXPECT_EQ(game->m_TargetJoint, joint);
+    EXPECT_EQ(game->mDrag.joint(), joint);
     EXPECT_NEAR(joint->anchor().x, -0.6f, 0.01f);
     EXPECT_NEAR(joint->anchor().y, 0.4f, 0.01f);
     const Vec2 to = touch + Vec2{1.0f, 1.5f};
@@ -82,12 +83,12 @@ TEST_F(WoodCubeTest, TheBlockIsHeldWhereTouchedAndLetGoWhenTheFingerLifts) {
     EXPECT_LT(Vec2::Distance(body->GetRelativePoint(joint->anchor()), to), 0.05f);
     Up(to);
     EXPECT_EQ(block->GetComponent<TargetJoint2D>(), nullptr);
-    EXPECT_EQ(game->m_TargetJoint, nullptr);
+    EXPECT_EQ(game->mDrag.joint(), nullptr);
 
     // A touch on the felt beside the block holds nothing.
     Down({-3, 4});
     EXPECT_EQ(block->GetComponent<TargetJoint2D>(), nullptr);
-    EXPECT_EQ(game->m_TargetJoint, nullptr);
+    EXPECT_EQ(game->mDrag.joint(), nullptr);
 }
 
 TEST_F(WoodCubeTest, KnocksOnTheFrameAboveSpeedFive) {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "state_table.h"
+#include "games/challenge/unblock_puzzle_escape/level_format.h"
+#include "games/challenge/unblock_puzzle_escape/solver/state_table.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 
@@ -25,21 +26,14 @@ struct PiecePlace {
 };
 
 // One slide in the stored-solution encoding: the block's number and the cell its first cell ends on.
-struct StoredMove {
-    int block = 0;
-    int cell = 0;
-
-    bool operator==(const StoredMove&) const = default;
-};
-
 // Pieces on one line can never pass each other, so a position is fully given by the offsets; keeping
 // the pieces sorted by (axis, line, offset) makes the packed state the same for the same picture,
 // whatever order the caller listed them in. That is what lets a cluster be named by its smallest state.
 class Board {
   public:
-    static constexpr int kSide = 6;
-    static constexpr int kCells = kSide * kSide;
-    static constexpr int kMaxPieces = 16;
+    static constexpr int kSide = kBoardSide;
+    static constexpr int kCells = kBoardCells;
+    static constexpr int kMaxPieces = kMaxBlocks;
     // Row of the bee's first cell when it stands on the bottom of the board.
     static constexpr int kExitRow = kSide - 2;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "cluster.h"
+#include "games/challenge/unblock_puzzle_escape/solver/board.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

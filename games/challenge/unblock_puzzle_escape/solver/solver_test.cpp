@@ -1,5 +1,5 @@
 // Tests of the packed board and the exact solver.
-#include "solver.h"
+#include "games/challenge/unblock_puzzle_escape/solver/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <random>
 #include <set>
 
-#include "board.h"
-#include "cluster.h"
-#include "level_board.h"
-#include "level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/solver/board.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {

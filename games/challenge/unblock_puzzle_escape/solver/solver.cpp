@@ -1,5 +1,5 @@
 // Breadth-first search over packed states, goal tested when a position is first generated.
-#include "solver.h"
+#include "games/challenge/unblock_puzzle_escape/solver/solver.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // Tests of whole-cluster exploration: distances, the cluster's name and the size limit.
-#include "cluster.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "level_board.h"
-#include "level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {

@@ -1,25 +1,23 @@
-// Test support for the flat toys: boots the real app on a toy, and aims touches at world points.
+// The toy test fixture: boots the real app on one toy (only its module registered) and aims
+// touches at world points.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/native_handler.h"
 #include "app/shell_test_support.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "app/command_line.h"
-#include "app/games_data.h"
-#include "app/native_handler.h"
-#include "app/shell.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/testing/harness.h"
-#include "games/modules.h"
+#include "games/module.h"
 
 namespace MiniCommon::testing {
 
@@ -29,21 +27,19 @@ struct SilentHost : App::Host {
     std::string HostCall(const std::string&, const std::string&) override { return ""; }
 };
 
-// The app as `zorvi --entry Mini/<name> --seed <seed>` opens it, past the launcher.
+// The app as `zorvi --entry <module id> --seed <seed>` opens it, past the launcher.
 class ToyTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        App::NativeHandler::SetHost(&host);
-        Games::RegisterModules();
-    }
+    void SetUp() override { App::NativeHandler::SetHost(&host); }
     void TearDown() override {
         App::testing::StopShell(app);
         App::NativeHandler::SetHost(nullptr);
     }
 
-    void Boot(const std::string& name, uint64_t seed = 1) {
+    void Boot(const Games::Module& module, uint64_t seed = 1, std::optional<std::string> device = std::nullopt) {
         if (app) App::testing::StopShell(app);
-        app = App::testing::BootShell({.entry = "Mini/" + name, .seed = seed});
+        Games::RegisterModule(module);
+        app = App::testing::BootShell({.entry = module.id, .device = device, .seed = seed});
         app->StepSeconds(1);
     }
 
@@ -69,9 +65,10 @@ class ToyTest : public ::testing::Test {
 
     // The toy's own camera (the shell's sits behind it and sees nothing of the toy).
     engine::Camera* ToyCamera() const { return Find("Camera")->GetComponent<engine::Camera>(); }
-    // A world point as the harness takes touches: viewport pixels from the top-left.
-    engine::Vec2 Screen(engine::Vec2 world) const {
-        engine::Vec3 s = ToyCamera()->WorldToScreenPoint({world.x, world.y, 0});
+    // A world point (on the plane `depth` in front of a perspective camera) as the harness takes
+    // touches: viewport pixels from the top-left.
+    engine::Vec2 Screen(engine::Vec2 world, float z = 0) const {
+        engine::Vec3 s = ToyCamera()->WorldToScreenPoint({world.x, world.y, z});
         return {s.x, engine::Screen::height() - s.y};
     }
     void Down(engine::Vec2 world) { app->TouchDown(Screen(world)); }

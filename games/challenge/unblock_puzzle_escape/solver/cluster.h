@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "state_table.h"
+#include "games/challenge/unblock_puzzle_escape/solver/board.h"
+#include "games/challenge/unblock_puzzle_escape/solver/state_table.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -1,5 +1,5 @@
 // Forward sweep over a cluster, then a multi-source backward sweep from its passed positions.
-#include "cluster.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 
 #include <algorithm>
 

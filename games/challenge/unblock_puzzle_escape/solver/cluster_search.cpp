@@ -1,5 +1,5 @@
 // The climb: random boards, small mutations, keep what is no easier.
-#include "cluster_search.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster_search.h"
 
 #include <algorithm>
 

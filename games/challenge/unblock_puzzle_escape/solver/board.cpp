@@ -1,5 +1,5 @@
 // Building the packed board from a piece list, and the slow but careful operations on it.
-#include "board.h"
+#include "games/challenge/unblock_puzzle_escape/solver/board.h"
 
 #include <algorithm>
 #include <tuple>
@@ -152,11 +152,9 @@ PiecePlace Board::Place(State state, int external) const {
 }
 
 std::string Board::ToBoardString(State state) const {
-    std::string cells(kCells, '.');
+    std::string cells(kCells, kEmptyCellCode);
     for (int i = 0; i < mCount; ++i) {
-        const char code = i == mBee        ? 'X'
-                          : mHorizontal[i] ? (mLength[i] == 2 ? '2' : '3')
-                                           : (mLength[i] == 2 ? 'B' : 'C');
+        const char code = CellCodeOf(mHorizontal[i], mLength[i], i == mBee);
         const CellMask mask = mMask[i][Offset(state, i)];
         for (int c = 0; c < kCells; ++c) {
             if (mask >> c & 1) cells[c] = code;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "board.h"
-#include "state_table.h"
+#include "games/challenge/unblock_puzzle_escape/solver/board.h"
+#include "games/challenge/unblock_puzzle_escape/solver/state_table.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 

@@ -11,6 +11,11 @@ PACKAGES=(
   clang-format
   desktop-file-utils appstream
 )
+# Only for the idiom offer check (tools/idiom_offers), with `scripts/deps.sh --tools`: Rime's word
+# list and the converter that turns its traditional characters into simplified ones. The tests do
+# without them.
+TOOL_PACKAGES=(rime-essay opencc)
+[ "${1:-}" = "--tools" ] && PACKAGES+=("${TOOL_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "games/challenge/guess_the_idiom/pictures/idiom_picture.h"
@@ -20,10 +23,11 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: idiom_sheet [--out DIR] [--size PX] [--per-sheet N] [--cols N] [--first LEVEL]\n"
-                 "                   [--last LEVEL]\n"
+                 "                   [--last LEVEL] [--levels L,L,...]\n"
                  "       idiom_sheet --one ID OUT.png [--size PX]\n"
                  "Contact sheets are written as DIR/idiom_sheet_1.png, ... (default: 42 pictures of\n"
-                 "256 px each, 7 columns, id and level under each); --one writes one picture (560 px).\n");
+                 "256 px each, 7 columns, id and level under each); --levels draws only the levels listed;\n"
+                 "--one writes one picture (560 px). DIR and the folder of OUT.png are made if missing.\n");
 }
 
 struct Fonts {
@@ -69,10 +73,11 @@ int WriteOne(const std::string& id, const std::string& out, int size, const Font
 }
 
 int WriteSheets(const std::string& dir, int size, int perSheet, int cols, int first, int last,
-                const Fonts& fonts) {
+                const std::set<int>& only, const Fonts& fonts) {
     std::vector<const IdiomPicture*> chosen;
     for (const IdiomPicture& p : IdiomPictures()) {
-        if (p.mLevel >= first && p.mLevel <= last) chosen.push_back(&p);
+        if (p.mLevel >= first && p.mLevel <= last && (only.empty() || only.count(p.mLevel)))
+            chosen.push_back(&p);
     }
     const int gap = 10, label = 30;
     int sheets = (int(chosen.size()) + perSheet - 1) / perSheet;
@@ -115,6 +120,18 @@ int WriteSheets(const std::string& dir, int size, int perSheet, int cols, int fi
     return rc;
 }
 
+// The folder a picture or sheet goes into, made when it does not exist yet.
+bool MakeFolder(const std::filesystem::path& dir) {
+    if (dir.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "idiom_sheet: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
 bool ParseInt(const char* s, int& out) {
     char* end = nullptr;
     long v = std::strtol(s, &end, 10);
@@ -128,12 +145,25 @@ bool ParseInt(const char* s, int& out) {
 int main(int argc, char** argv) {
     std::string dir = ".", oneId, oneOut;
     int size = 0, perSheet = 42, cols = 7, first = 1, last = 100000;
+    std::set<int> only;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
         if (a == "--one" && i + 2 < argc) {
             oneId = argv[++i];
             oneOut = argv[++i];
+        } else if (a == "--levels" && hasValue) {
+            std::string list = argv[++i];
+            for (size_t start = 0; start <= list.size();) {
+                size_t comma = std::min(list.find(',', start), list.size());
+                int level = 0;
+                if (!ParseInt(list.substr(start, comma - start).c_str(), level)) {
+                    Usage();
+                    return 2;
+                }
+                only.insert(level);
+                start = comma + 1;
+            }
         } else if (a == "--out" && hasValue) {
             dir = argv[++i];
         } else if ((a == "--size" && hasValue && ParseInt(argv[++i], size)) ||
@@ -146,6 +176,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!MakeFolder(oneId.empty() ? std::filesystem::path(dir) : std::filesystem::path(oneOut).parent_path()))
+        return 1;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "idiom_sheet: SDL start failed: %s\n", SDL_GetError());
@@ -155,7 +187,7 @@ int main(int argc, char** argv) {
     {
         Fonts fonts;
         if (OpenFonts(fonts)) {
-            rc = oneId.empty() ? WriteSheets(dir, size ? size : 256, perSheet, cols, first, last, fonts)
+            rc = oneId.empty() ? WriteSheets(dir, size ? size : 256, perSheet, cols, first, last, only, fonts)
                                : WriteOne(oneId, oneOut, size ? size : 560, fonts);
         }
     }

@@ -34,11 +34,16 @@ struct GeneratorReport {
 };
 
 // The stored length (moves, the bee's flight included) of every generated level, levels 3 to 996 in
-// order: non-decreasing from the second level's 5 to the last level's 39, with fewer levels per
-// length as they get harder.
+// order: non-decreasing from the second level's 5 to the last level's 39; a dozen levels for each
+// length under 10 (the teaching levels and a few more), most levels in the middle lengths, fewer
+// and fewer as they get harder.
 std::vector<int> LengthProfile();
 
 // The whole table, level 1 first; nothing (with the reason) when the climbs could not fill it.
+// Levels 3 to 60 are chosen in order to teach (few blocks; blocks in the bee's way first, then
+// clearing a path for a blocker, then moving a block twice); the rest are dealt by length and bee
+// row. No two levels share a cluster or an essential puzzle, and from 8 moves on every level has
+// at least ReachableFloor positions. The same seed gives the same table on any number of threads.
 std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOptions& options,
                                                            GeneratorReport* report, std::string* error);
 

@@ -5,6 +5,7 @@
 
 #include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 #include "games/challenge/unblock_puzzle_escape/solver/cluster_search.h"
+#include "tools/puzzle/level_validator.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {
@@ -21,9 +22,13 @@ TEST(UnblockGenerator, ProfileFillsTheTableBetweenTheHandMadeLevels) {
         }
         ++perLength[profile[i]];
     }
-    for (int length = 6; length <= 39; ++length) {
-        EXPECT_GT(perLength[length], 0);
-        EXPECT_LE(perLength[length], perLength[length - 1]) << "harder lengths get no more levels";
+    for (int length = 5; length <= 39; ++length) EXPECT_GT(perLength[length], 0) << length << " moves";
+    // The short lengths carry the opening and then give way; from the plateau on, harder lengths
+    // get no more levels.
+    for (int length = 5; length < kShortRun; ++length) EXPECT_LE(perLength[length], kMaxShortRun) << length;
+    EXPECT_LT(profile[kTeachingLevels - 3], kShortRun) << "the teaching levels are all short";
+    for (int length = 21; length <= 39; ++length) {
+        EXPECT_LE(perLength[length], perLength[length - 1]) << length << " moves";
     }
 }
 

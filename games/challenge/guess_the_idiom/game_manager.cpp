@@ -2,32 +2,15 @@
 #include "games/challenge/guess_the_idiom/game_manager.h"
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 
 #include "app/utils.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
+#include "games/challenge/guess_the_idiom/level_offer.h"
 
 namespace GuessTheIdiom {
-namespace {
-
-// The pieces of a comma-joined column; empty pieces of a malformed row are dropped rather than
-// offered as blank buttons.
-std::vector<std::string> Split(std::string_view list) {
-    std::vector<std::string> out;
-    while (!list.empty()) {
-        size_t comma = list.find(',');
-        std::string_view piece = list.substr(0, comma);
-        if (!piece.empty()) out.emplace_back(piece);
-        if (comma == std::string_view::npos) break;
-        list.remove_prefix(comma + 1);
-    }
-    return out;
-}
-
-}  // namespace
 
 GameManager* GameManager::GetInstance() {
     if (!_instance) _instance.reset(new GameManager());
@@ -87,15 +70,12 @@ std::string GameManager::GetLevelDiffLabel() const {
 }
 
 int32_t GameManager::GetLevelDiffNumber() const {
-    const std::string_view label = CurrentRow()[ColDiffLabel];
-    if (label == "简单") return 1;
-    if (label == "一般") return 2;
-    return 3;
+    return DifficultyNumber(CurrentRow()[ColDiffLabel]);
 }
 
 std::string GameManager::GetIdiomResult() const {
     std::string idiom;
-    for (const std::string& c : Split(CurrentRow()[ColAnswer])) idiom += c;
+    for (const std::string& c : SplitCharacters(CurrentRow()[ColAnswer])) idiom += c;
     return idiom;
 }
 
@@ -104,29 +84,7 @@ std::string GameManager::GetLevelHint() const {
 }
 
 std::vector<std::string> GameManager::GetLevelChars() const {
-    const size_t slotCount = 20 + 4 * static_cast<size_t>(GetLevelDiffNumber());
-    const std::vector<std::string> answer = Split(CurrentRow()[ColAnswer]);
-    const std::set<std::string> excluded(answer.begin(), answer.end());
-
-    std::vector<std::string> slots;
-    slots.reserve(slotCount);
-    // Every answer character gets its own slot, a repeated one too, so each can be tapped.
-    for (const std::string& c : answer)
-        if (slots.size() < slotCount) slots.push_back(c);
-    // Candidates equal to an answer character are skipped (the answer already offers them);
-    // a candidate listed twice is offered twice.
-    auto fill = [&](std::string_view candidates) {
-        for (const std::string& c : Split(candidates)) {
-            if (slots.size() >= slotCount) return;
-            if (!excluded.count(c)) slots.push_back(c);
-        }
-    };
-    fill(CurrentRow()[ColCandidates]);
-    // Normal and hard levels need more than their own list and borrow from the next level's.
-    // The last level has no next row; its list is one short of its 24 slots, so the table is
-    // read as a ring and it borrows from level 1 (剑, none of whose characters is in 骄兵必败).
-    if (slots.size() < slotCount) fill(Row(RowLevel() % GetLevelCount() + 1)[ColCandidates]);
-
+    std::vector<std::string> slots = LevelOffer(IdiomData::getIdiomList(), RowLevel());
     // Each k swaps with an index strictly below it, drawn from the shared seeded source.
     for (size_t k = slots.size(); k-- > 1;) {
         const size_t r = static_cast<size_t>(App::Utils::GetRandomInt(static_cast<int>(k)));
@@ -137,7 +95,7 @@ std::vector<std::string> GameManager::GetLevelChars() const {
 
 bool GameManager::CheckPass(const std::vector<std::string>& result) const {
     // The play screen passes one entry per answer slot; a shorter or longer list is no answer.
-    const std::vector<std::string> answer = Split(CurrentRow()[ColAnswer]);
+    const std::vector<std::string> answer = SplitCharacters(CurrentRow()[ColAnswer]);
     if (result.size() != answer.size()) return false;
     for (size_t i = 0; i < result.size(); ++i)
         if (result[i] != answer[i]) return false;

@@ -1,5 +1,6 @@
 // Idiom pictures for levels 1 to 40.
 #include "games/challenge/guess_the_idiom/pictures/idiom_pictures.h"
+#include "games/challenge/guess_the_idiom/pictures/picture_figures.h"
 
 namespace GuessTheIdiom {
 
@@ -20,7 +21,7 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Line(0.3f, 0.1f, 0.36f, 0.22f, 0.012f, 0xffffff),
                        Line(0.7f, 0.1f, 0.64f, 0.22f, 0.012f, 0xffffff),
                    }});
-    // 十全十美: ten and ten around a flawless gem, with perfect things below.
+    // 十全十美: ten and ten around a flawless gem, and every prize beside it: full marks, gold, the cup.
     out.push_back({"026",
                    2,
                    Sky(0xfce4ec, 0xf8bbd0),
@@ -31,10 +32,10 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Emoji("✨", 0.33f, 0.58f, 0.1f),
                        Text("10", 0.17f, 0.4f, 0.11f, 0xffd54f).Outline(0xc2185b),
                        Text("10", 0.83f, 0.4f, 0.11f, 0xffd54f).Outline(0xc2185b),
-                       Emoji("🌹", 0.14f, 0.82f, 0.17f),
-                       Emoji("🌕", 0.38f, 0.82f, 0.17f),
+                       Emoji("💯", 0.14f, 0.82f, 0.17f),
+                       Emoji("🥇", 0.38f, 0.82f, 0.17f),
                        Emoji("🏆", 0.62f, 0.82f, 0.17f),
-                       Emoji("🌈", 0.86f, 0.82f, 0.17f),
+                       Emoji("🌟", 0.86f, 0.82f, 0.17f),
                    }});
     // 一日千里: under one sun the horse gallops past the 1000 milestone.
     out.push_back({"002",
@@ -62,23 +63,22 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Emoji("🚒", 0.16f, 0.62f, 0.22f).Flip(),
                        Text("100000", 0.5f, 0.86f, 0.08f, 0xffeb3b).Outline(0xb71c1c),
                    }});
-    // 一目了然: one eye sees everything clearly at a glance.
+    // 一目了然: one eye, one glance, and the whole scene lies clear in its beam.
     out.push_back({"004",
                    5,
-                   Sky(0xe3f2fd, 0xbbdefb),
+                   Sky(0xe3f2fd, 0xbbdefb, G::Horizon, 0.8f, 0xc5e1a5, 0x9ccc65),
                    {
-                       Circle(0.5f, 0.5f, 0.62f, 0xfff9c4).Alpha(0.8f),
-                       Line(0.5f, 0.06f, 0.5f, 0.16f, 0.02f, 0xffb300),
-                       Line(0.5f, 0.84f, 0.5f, 0.94f, 0.02f, 0xffb300),
-                       Line(0.06f, 0.5f, 0.16f, 0.5f, 0.02f, 0xffb300),
-                       Line(0.84f, 0.5f, 0.94f, 0.5f, 0.02f, 0xffb300),
-                       Line(0.19f, 0.19f, 0.26f, 0.26f, 0.02f, 0xffb300),
-                       Line(0.81f, 0.19f, 0.74f, 0.26f, 0.02f, 0xffb300),
-                       Line(0.19f, 0.81f, 0.26f, 0.74f, 0.02f, 0xffb300),
-                       Line(0.81f, 0.81f, 0.74f, 0.74f, 0.02f, 0xffb300),
-                       Emoji("👁️", 0.5f, 0.5f, 0.46f),
-                       Text("1", 0.13f, 0.12f, 0.1f, 0xffffff).Outline(0x1565c0),
-                       Emoji("💡", 0.86f, 0.12f, 0.16f),
+                       Triangle(0.22f, 0.3f, 0.98f, 0.08f, 0.98f, 0.9f, 0xfff9c4).Alpha(0.75f),
+                       Emoji("👁️", 0.17f, 0.3f, 0.28f),
+                       Text("1", 0.1f, 0.1f, 0.08f, 0xffffff).Outline(0x1565c0),
+                       Emoji("🏠", 0.58f, 0.66f, 0.16f),
+                       Emoji("🌳", 0.76f, 0.62f, 0.16f),
+                       Emoji("🐕", 0.66f, 0.82f, 0.12f),
+                       Emoji("🚗", 0.88f, 0.82f, 0.12f),
+                       Emoji("⛵", 0.86f, 0.36f, 0.12f),
+                       Emoji("🐦", 0.62f, 0.3f, 0.08f),
+                       Emoji("✅", 0.5f, 0.16f, 0.1f),
+                       Emoji("💡", 0.3f, 0.84f, 0.14f),
                    }});
     // 七手八脚: seven hands and eight feet flailing around one dizzy face.
     out.push_back({"066",
@@ -265,35 +265,56 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Emoji("😵‍💫", 0.3f, 0.68f, 0.38f),
                        Emoji("👀", 0.7f, 0.78f, 0.16f),
                    }});
-    // 一言九鼎: one spoken word weighs as much as nine great cauldrons.
+    // 一言九鼎: one spoken word set on the scale against nine bronze cauldrons, and it holds level.
     out.push_back({"062",
                    19,
                    Sky(0xfff3e0, 0xffcc80, G::Floor, 0.9f, 0xa1887f, 0x8d6e63),
-                   {
-                       Emoji("🗣️", 0.17f, 0.3f, 0.28f),
-                       Line(0.3f, 0.26f, 0.38f, 0.18f, 0.03f, 0xffffff),
-                       Circle(0.44f, 0.14f, 0.18f, 0xffffff),
-                       Text("1", 0.44f, 0.14f, 0.07f, 0xe65100).Outline(0, 0),
-                       Emoji("🏺", 0.5f, 0.48f, 0.14f),
-                       Emoji("🏺", 0.66f, 0.48f, 0.14f),
-                       Emoji("🏺", 0.42f, 0.64f, 0.14f),
-                       Emoji("🏺", 0.58f, 0.64f, 0.14f),
-                       Emoji("🏺", 0.74f, 0.64f, 0.14f),
-                       Emoji("🏺", 0.34f, 0.8f, 0.14f),
-                       Emoji("🏺", 0.5f, 0.8f, 0.14f),
-                       Emoji("🏺", 0.66f, 0.8f, 0.14f),
-                       Emoji("🏺", 0.82f, 0.8f, 0.14f),
-                       Text("9", 0.86f, 0.4f, 0.07f, 0xffffff).Outline(0xbf360c),
-                   }});
-    // 百无一失: a hundred shots, a hundred hits.
+                   Join({
+                       {
+                           Emoji("🗣️", 0.14f, 0.2f, 0.22f),
+                           Line(0.5f, 0.4f, 0.5f, 0.86f, 0.025f, 0x6d4c41),
+                           Triangle(0.4f, 0.9f, 0.6f, 0.9f, 0.5f, 0.8f, 0x6d4c41),
+                           Line(0.12f, 0.4f, 0.88f, 0.4f, 0.02f, 0x6d4c41),
+                           Line(0.12f, 0.4f, 0.06f, 0.6f, 0.008f, 0x6d4c41),
+                           Line(0.12f, 0.4f, 0.3f, 0.6f, 0.008f, 0x6d4c41),
+                           Line(0.88f, 0.4f, 0.7f, 0.6f, 0.008f, 0x6d4c41),
+                           Line(0.88f, 0.4f, 0.94f, 0.6f, 0.008f, 0x6d4c41),
+                           Rect(0.18f, 0.61f, 0.28f, 0.03f, 0x8d6e63).Round(0.01f),
+                           Rect(0.82f, 0.61f, 0.28f, 0.03f, 0x8d6e63).Round(0.01f),
+                           Circle(0.18f, 0.5f, 0.16f, 0xffffff),
+                           Triangle(0.14f, 0.56f, 0.2f, 0.57f, 0.16f, 0.62f, 0xffffff),
+                           Text("1", 0.18f, 0.5f, 0.07f, 0xe65100).Outline(0, 0),
+                       },
+                       Cauldron(0.82f, 0.5f, 0.2f),
+                       {
+                           Text("×9", 0.82f, 0.22f, 0.07f, 0xffffff).Outline(0xbf360c),
+                       },
+                   })});
+    // 百无一失: a hundred jobs on the list, every one ticked, and the count of failures stays at nought.
     out.push_back({"056",
                    20,
-                   Sky(0xe8f5e9, 0xc8e6c9),
+                   Sky(0xe8f5e9, 0xc8e6c9, G::Floor, 0.88f, 0xa5d6a7, 0x66bb6a),
                    {
-                       Emoji("🎯", 0.5f, 0.44f, 0.54f),
-                       Emoji("🏹", 0.14f, 0.14f, 0.18f),
-                       Emoji("✅", 0.86f, 0.14f, 0.16f),
-                       Text("100 / 100", 0.5f, 0.86f, 0.07f, 0xffffff).Outline(0x2e7d32),
+                       Rect(0.4f, 0.48f, 0.56f, 0.72f, 0x8d6e63).Round(0.03f),
+                       Rect(0.4f, 0.5f, 0.5f, 0.64f, 0xffffff).Round(0.02f),
+                       Rect(0.4f, 0.13f, 0.18f, 0.05f, 0x616161).Round(0.01f),
+                       Text("100", 0.4f, 0.24f, 0.07f, 0xffffff).Outline(0x2e7d32),
+                       Emoji("✅", 0.22f, 0.38f, 0.07f),
+                       Emoji("✅", 0.34f, 0.38f, 0.07f),
+                       Emoji("✅", 0.46f, 0.38f, 0.07f),
+                       Emoji("✅", 0.58f, 0.38f, 0.07f),
+                       Emoji("✅", 0.22f, 0.5f, 0.07f),
+                       Emoji("✅", 0.34f, 0.5f, 0.07f),
+                       Emoji("✅", 0.46f, 0.5f, 0.07f),
+                       Emoji("✅", 0.58f, 0.5f, 0.07f),
+                       Emoji("✅", 0.22f, 0.62f, 0.07f),
+                       Emoji("✅", 0.34f, 0.62f, 0.07f),
+                       Emoji("✅", 0.46f, 0.62f, 0.07f),
+                       Emoji("✅", 0.58f, 0.62f, 0.07f),
+                       Text("...", 0.4f, 0.73f, 0.05f, 0x2e7d32).Outline(0, 0),
+                       Emoji("❌", 0.84f, 0.3f, 0.14f),
+                       Text("= 0", 0.84f, 0.48f, 0.08f, 0xffffff).Outline(0xc62828),
+                       Emoji("😎", 0.84f, 0.74f, 0.18f),
                    }});
     // 目瞪口呆: a face frozen with wide eyes and open mouth.
     out.push_back({"052",
@@ -321,17 +342,32 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Text("1/2", 0.78f, 0.72f, 0.08f, 0xffffff).Outline(0x4527a0),
                        Emoji("📖", 0.78f, 0.88f, 0.14f),
                    }});
-    // 名落孙山: the results list goes up, the name is missing, he weeps under the mountain.
+    // 名落孙山: the list of passed names ends with Sun Shan; his friend's name comes after him, off it.
     out.push_back({"053",
                    23,
                    Sky(0xb3e5fc, 0xe1f5fe, G::Hill, 0.82f, 0x8bc34a, 0xaed581),
                    {
-                       Emoji("⛰️", 0.72f, 0.5f, 0.5f),
-                       Emoji("📜", 0.3f, 0.3f, 0.28f),
-                       Emoji("❌", 0.4f, 0.38f, 0.1f),
-                       Emoji("🧑‍🎓", 0.28f, 0.7f, 0.26f),
-                       Emoji("😭", 0.43f, 0.62f, 0.12f),
-                       Arrow(0.52f, 0.24f, 0.64f, 0.36f, 0.018f, 0xd84315),
+                       Triangle(0.5f, 0.82f, 1.0f, 0.82f, 0.8f, 0.3f, 0x8d9ba8).Gradient(0x607d8b),
+                       Triangle(0.72f, 0.44f, 0.88f, 0.44f, 0.8f, 0.3f, 0xffffff),
+                       Rect(0.34f, 0.38f, 0.44f, 0.6f, 0xfff8e1).Round(0.02f),
+                       Rect(0.34f, 0.1f, 0.48f, 0.05f, 0xd32f2f).Round(0.01f),
+                       Line(0.2f, 0.18f, 0.46f, 0.18f, 0.014f, 0x8d6e63),
+                       Line(0.2f, 0.26f, 0.46f, 0.26f, 0.014f, 0x8d6e63),
+                       Line(0.2f, 0.34f, 0.46f, 0.34f, 0.014f, 0x8d6e63),
+                       Line(0.2f, 0.42f, 0.46f, 0.42f, 0.014f, 0x8d6e63),
+                       Line(0.2f, 0.5f, 0.46f, 0.5f, 0.014f, 0x8d6e63),
+                       Line(0.2f, 0.6f, 0.46f, 0.6f, 0.02f, 0xd84315),
+                       Emoji("✅", 0.5f, 0.18f, 0.05f),
+                       Emoji("✅", 0.5f, 0.26f, 0.05f),
+                       Emoji("✅", 0.5f, 0.34f, 0.05f),
+                       Emoji("✅", 0.5f, 0.42f, 0.05f),
+                       Emoji("✅", 0.5f, 0.5f, 0.05f),
+                       Emoji("✅", 0.5f, 0.6f, 0.06f),
+                       Line(0.16f, 0.72f, 0.52f, 0.72f, 0.012f, 0x9e9e9e).Alpha(0.8f),
+                       Emoji("❌", 0.34f, 0.72f, 0.06f),
+                       Emoji("😊", 0.58f, 0.6f, 0.06f),
+                       Emoji("🧑‍🎓", 0.2f, 0.86f, 0.2f),
+                       Emoji("😭", 0.34f, 0.88f, 0.12f),
                    }});
     // 入木三分: the brush presses three fen deep into the wood.
     out.push_back({"024",
@@ -371,20 +407,29 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Emoji("🧰", 0.84f, 0.78f, 0.18f),
                        Emoji("✅", 0.14f, 0.76f, 0.14f),
                    }});
-    // 一五一十: counting everything out on the fingers: 1, 5, 1, 10.
+    // 一五一十: telling it all, counted out on the abacus in fives and tens, to the last bead.
     out.push_back({"061",
                    27,
-                   Sky(0xe0f2f1, 0xb2dfdb),
+                   Sky(0xe0f2f1, 0xb2dfdb, G::Floor, 0.88f, 0xa1887f, 0x8d6e63),
                    {
-                       Emoji("🗣️", 0.5f, 0.2f, 0.24f),
-                       Emoji("☝️", 0.14f, 0.54f, 0.2f),
-                       Emoji("🖐️", 0.38f, 0.54f, 0.2f),
-                       Emoji("☝️", 0.62f, 0.54f, 0.2f),
-                       Emoji("🙌", 0.86f, 0.54f, 0.22f),
-                       Text("1", 0.14f, 0.82f, 0.07f, 0xffffff).Outline(0x00695c),
-                       Text("5", 0.38f, 0.82f, 0.07f, 0xffffff).Outline(0x00695c),
-                       Text("1", 0.62f, 0.82f, 0.07f, 0xffffff).Outline(0x00695c),
-                       Text("10", 0.86f, 0.82f, 0.07f, 0xffffff).Outline(0x00695c),
+                       Emoji("🗣️", 0.14f, 0.3f, 0.24f),
+                       Rect(0.58f, 0.28f, 0.66f, 0.3f, 0xffffff).Round(0.04f),
+                       Triangle(0.28f, 0.3f, 0.3f, 0.38f, 0.24f, 0.36f, 0xffffff),
+                       Line(0.32f, 0.2f, 0.32f, 0.36f, 0.012f, 0x00695c),
+                       Line(0.36f, 0.2f, 0.36f, 0.36f, 0.012f, 0x00695c),
+                       Line(0.4f, 0.2f, 0.4f, 0.36f, 0.012f, 0x00695c),
+                       Line(0.44f, 0.2f, 0.44f, 0.36f, 0.012f, 0x00695c),
+                       Line(0.3f, 0.33f, 0.46f, 0.23f, 0.012f, 0xd84315),
+                       Line(0.54f, 0.2f, 0.54f, 0.36f, 0.012f, 0x00695c),
+                       Line(0.58f, 0.2f, 0.58f, 0.36f, 0.012f, 0x00695c),
+                       Line(0.62f, 0.2f, 0.62f, 0.36f, 0.012f, 0x00695c),
+                       Line(0.66f, 0.2f, 0.66f, 0.36f, 0.012f, 0x00695c),
+                       Line(0.52f, 0.33f, 0.68f, 0.23f, 0.012f, 0xd84315),
+                       Line(0.76f, 0.2f, 0.76f, 0.36f, 0.012f, 0x00695c),
+                       Line(0.8f, 0.2f, 0.8f, 0.36f, 0.012f, 0x00695c),
+                       Text("...", 0.86f, 0.3f, 0.05f, 0x00695c).Outline(0, 0),
+                       Emoji("🧮", 0.36f, 0.7f, 0.34f),
+                       Emoji("🧑", 0.8f, 0.72f, 0.26f),
                    }});
     // 支离破碎: shattered to pieces, scattered every which way.
     out.push_back({"040",
@@ -432,22 +477,27 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Line(0.79f, 0.56f, 0.86f, 0.46f, 0.008f, 0x3e2723),
                        Text("1", 0.84f, 0.26f, 0.08f, 0xffffff).Outline(0x33691e),
                    }});
-    // 才高八斗: a scholar beside a tower of eight full measures.
+    // 才高八斗: a scholar whose talent fills eight measuring pails to the brim.
     out.push_back({"069",
                    31,
-                   Sky(0xe3f2fd, 0xbbdefb, G::Floor, 0.92f, 0xa1887f, 0x8d6e63),
+                   Sky(0xe3f2fd, 0xbbdefb, G::Floor, 0.9f, 0xa1887f, 0x8d6e63),
                    {
-                       Emoji("🧺", 0.68f, 0.850f, 0.13f),
-                       Emoji("🧺", 0.68f, 0.755f, 0.13f),
-                       Emoji("🧺", 0.68f, 0.660f, 0.13f),
-                       Emoji("🧺", 0.68f, 0.565f, 0.13f),
-                       Emoji("🧺", 0.68f, 0.470f, 0.13f),
-                       Emoji("🧺", 0.68f, 0.375f, 0.13f),
-                       Emoji("🧺", 0.68f, 0.280f, 0.13f),
-                       Emoji("🧺", 0.68f, 0.185f, 0.13f),
-                       Text("8", 0.88f, 0.5f, 0.1f, 0xffffff).Outline(0x1565c0),
-                       Emoji("🧑‍🎓", 0.28f, 0.66f, 0.34f),
-                       Emoji("📚", 0.26f, 0.28f, 0.2f),
+                       Emoji("🧑‍🎓", 0.22f, 0.7f, 0.34f),
+                       Emoji("🪣", 0.5f, 0.8f, 0.14f),
+                       Emoji("🪣", 0.64f, 0.8f, 0.14f),
+                       Emoji("🪣", 0.78f, 0.8f, 0.14f),
+                       Emoji("🪣", 0.57f, 0.66f, 0.14f),
+                       Emoji("🪣", 0.71f, 0.66f, 0.14f),
+                       Emoji("🪣", 0.85f, 0.66f, 0.14f),
+                       Emoji("🪣", 0.64f, 0.52f, 0.14f),
+                       Emoji("🪣", 0.78f, 0.52f, 0.14f),
+                       Emoji("✨", 0.58f, 0.4f, 0.08f),
+                       Emoji("✨", 0.84f, 0.38f, 0.08f),
+                       Emoji("📜", 0.71f, 0.34f, 0.1f),
+                       Arrow(0.34f, 0.5f, 0.5f, 0.44f, 0.016f, 0xffb300),
+                       Emoji("💡", 0.26f, 0.34f, 0.12f),
+                       Text("8", 0.12f, 0.14f, 0.1f, 0xffffff).Outline(0x1565c0),
+                       Emoji("🏅", 0.9f, 0.16f, 0.12f),
                    }});
     // 杯弓蛇影: the bow on the wall looks like a snake in the wine cup.
     out.push_back({"060",
@@ -502,18 +552,27 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Emoji("🎯", 0.78f, 0.4f, 0.28f),
                        Emoji("🧘", 0.5f, 0.78f, 0.26f),
                    }});
-    // 不二法门: one gate to the way, and no second one.
+    // 不二法门: one temple gate leads to the Dharma; a second way is struck out.
     out.push_back({"034",
                    36,
-                   Sky(0xfff3e0, 0xffcc80, G::Floor, 0.84f, 0xbcaaa4, 0xa1887f),
-                   {
-                       Emoji("⛩️", 0.4f, 0.5f, 0.56f),
-                       Emoji("🙏", 0.4f, 0.74f, 0.16f),
-                       Text("1", 0.4f, 0.12f, 0.07f, 0xffffff).Outline(0xbf360c),
-                       Text("2", 0.85f, 0.44f, 0.16f, 0xffffff).Outline(0x795548),
-                       Line(0.75f, 0.32f, 0.95f, 0.56f, 0.012f, 0xd50000),
-                       Line(0.95f, 0.32f, 0.75f, 0.56f, 0.012f, 0xd50000),
-                   }});
+                   Sky(0xfff3e0, 0xffcc80, G::Floor, 0.86f, 0xbcaaa4, 0xa1887f),
+                   Join({
+                       {
+                           Circle(0.42f, 0.22f, 0.24f, 0xfff59d).Alpha(0.7f),
+                           Emoji("☸️", 0.42f, 0.22f, 0.14f),
+                           Triangle(0.34f, 0.98f, 0.5f, 0.98f, 0.42f, 0.76f, 0xd7ccc8),
+                       },
+                       Gateway(0.42f, 0.86f, 0.5f, 0.5f, 0xc62828, 0x37474f),
+                       {
+                           Emoji("🙏", 0.42f, 0.74f, 0.12f),
+                           Text("1", 0.18f, 0.18f, 0.08f, 0xffffff).Outline(0xbf360c),
+                       },
+                       Gateway(0.84f, 0.74f, 0.2f, 0.22f, 0x9e9e9e, 0x757575),
+                       {
+                           Line(0.74f, 0.52f, 0.94f, 0.76f, 0.014f, 0xd50000),
+                           Line(0.94f, 0.52f, 0.74f, 0.76f, 0.014f, 0xd50000),
+                       },
+                   })});
     // 一针见血: one prick of the needle and the blood shows.
     out.push_back({"011",
                    37,

@@ -1,5 +1,6 @@
 // Idiom pictures for levels 41 to 80.
 #include "games/challenge/guess_the_idiom/pictures/idiom_pictures.h"
+#include "games/challenge/guess_the_idiom/pictures/picture_figures.h"
 
 namespace GuessTheIdiom {
 
@@ -8,25 +9,33 @@ using G = GroundKind;
 }
 
 void AddPicturesLevels041To080(std::vector<IdiomPicture>& out) {
-    // 一盘散沙: a plate of sand that will not hold together, blowing apart.
+    // 一盘散沙: a tray of loose sand, every grain going its own way; no one holds together.
     out.push_back({"017",
                    41,
-                   Sky(0xfff8e1, 0xffe0b2, G::Floor, 0.82f, 0xbcaaa4, 0x8d6e63),
+                   Sky(0xfff8e1, 0xffe0b2, G::Floor, 0.84f, 0xbcaaa4, 0x8d6e63),
                    {
-                       Emoji("🍽️", 0.46f, 0.62f, 0.6f),
-                       Circle(0.46f, 0.61f, 0.18f, 0xe0b872),
-                       Circle(0.4f, 0.64f, 0.12f, 0xd4a55a),
-                       Circle(0.52f, 0.57f, 0.1f, 0xeac88a),
-                       Circle(0.62f, 0.5f, 0.03f, 0xd4a55a),
-                       Circle(0.68f, 0.44f, 0.025f, 0xd4a55a),
-                       Circle(0.74f, 0.5f, 0.02f, 0xd4a55a),
-                       Circle(0.78f, 0.4f, 0.025f, 0xd4a55a),
-                       Circle(0.84f, 0.46f, 0.02f, 0xd4a55a),
-                       Circle(0.88f, 0.36f, 0.018f, 0xd4a55a),
-                       Circle(0.72f, 0.34f, 0.02f, 0xd4a55a),
-                       Circle(0.92f, 0.52f, 0.016f, 0xd4a55a),
-                       Emoji("🌬️", 0.16f, 0.24f, 0.24f).Flip(),
-                       Emoji("🏜️", 0.82f, 0.16f, 0.18f),
+                       Rect(0.42f, 0.74f, 0.64f, 0.1f, 0x8d6e63).Round(0.02f).Gradient(0x5d4037),
+                       Rect(0.42f, 0.7f, 0.58f, 0.05f, 0xe0b872).Round(0.02f),
+                       Circle(0.3f, 0.68f, 0.1f, 0xe0b872),
+                       Circle(0.44f, 0.66f, 0.14f, 0xeac88a),
+                       Circle(0.56f, 0.69f, 0.1f, 0xd4a55a),
+                       Circle(0.64f, 0.58f, 0.025f, 0xd4a55a),
+                       Circle(0.7f, 0.52f, 0.022f, 0xd4a55a),
+                       Circle(0.76f, 0.6f, 0.02f, 0xd4a55a),
+                       Circle(0.8f, 0.48f, 0.022f, 0xd4a55a),
+                       Circle(0.86f, 0.56f, 0.018f, 0xd4a55a),
+                       Circle(0.9f, 0.44f, 0.016f, 0xd4a55a),
+                       Circle(0.24f, 0.56f, 0.02f, 0xd4a55a),
+                       Circle(0.36f, 0.52f, 0.018f, 0xd4a55a),
+                       Emoji("🌬️", 0.12f, 0.6f, 0.16f).Flip(),
+                       Emoji("🧍", 0.18f, 0.26f, 0.12f),
+                       Arrow(0.18f, 0.14f, 0.06f, 0.06f, 0.012f, 0x8d6e63),
+                       Emoji("🧍", 0.4f, 0.2f, 0.12f).Flip(),
+                       Arrow(0.4f, 0.08f, 0.46f, 0.02f, 0.012f, 0x8d6e63),
+                       Emoji("🧍", 0.62f, 0.28f, 0.12f),
+                       Arrow(0.68f, 0.28f, 0.78f, 0.36f, 0.012f, 0x8d6e63),
+                       Emoji("🧍", 0.84f, 0.2f, 0.12f).Flip(),
+                       Arrow(0.9f, 0.2f, 0.98f, 0.12f, 0.012f, 0x8d6e63),
                    }});
     // 七上八下: seven going up, eight coming down: a heart that cannot settle.
     out.push_back({"021",
@@ -157,15 +166,22 @@ void AddPicturesLevels041To080(std::vector<IdiomPicture>& out) {
                        Emoji("👌", 0.5f, 0.2f, 0.12f),
                        Text("100", 0.74f, 0.2f, 0.07f, 0xffffff).Outline(0xf57f17),
                    }});
-    // 伯仲之间: first and second, so close they can hardly be told apart.
+    // 伯仲之间: the elder and the younger brother on a seesaw that stays level: neither is ahead.
     out.push_back({"075",
                    50,
-                   Sky(0xe8eaf6, 0xc5cae9, G::Floor, 0.9f, 0x9fa8da, 0x7986cb),
+                   Sky(0xe8eaf6, 0xc5cae9, G::Floor, 0.86f, 0x9fa8da, 0x7986cb),
                    {
-                       Emoji("🥇", 0.24f, 0.34f, 0.3f),
-                       Text("≈", 0.5f, 0.36f, 0.08f, 0xffffff).Outline(0x283593),
-                       Emoji("🥈", 0.76f, 0.34f, 0.3f),
-                       Emoji("🤼", 0.5f, 0.74f, 0.32f),
+                       Triangle(0.42f, 0.86f, 0.58f, 0.86f, 0.5f, 0.7f, 0x5c6bc0),
+                       Rect(0.5f, 0.69f, 0.86f, 0.035f, 0x8d6e63).Round(0.01f),
+                       Emoji("👦", 0.16f, 0.56f, 0.2f),
+                       Emoji("👦", 0.84f, 0.56f, 0.2f).Flip(),
+                       Text("1", 0.16f, 0.3f, 0.08f, 0xffd54f).Outline(0x283593),
+                       Text("2", 0.84f, 0.3f, 0.08f, 0xe0e0e0).Outline(0x283593),
+                       Text("≈", 0.5f, 0.42f, 0.08f, 0xffffff).Outline(0x283593),
+                       Line(0.06f, 0.44f, 0.3f, 0.44f, 0.006f, 0x3949ab).Alpha(0.6f),
+                       Line(0.7f, 0.44f, 0.94f, 0.44f, 0.006f, 0x3949ab).Alpha(0.6f),
+                       Emoji("🥇", 0.32f, 0.14f, 0.12f),
+                       Emoji("🥈", 0.68f, 0.14f, 0.12f),
                    }});
     // 三缄其口: the mouth zipped and locked three times over.
     out.push_back({"029",
@@ -193,36 +209,36 @@ void AddPicturesLevels041To080(std::vector<IdiomPicture>& out) {
                        Line(0.08f, 0.66f, 0.24f, 0.56f, 0.012f, 0xffffff),
                        Emoji("❗", 0.2f, 0.78f, 0.12f),
                    }});
-    // 雨后春笋: after the spring rain the bamboo shoots come up everywhere.
+    // 雨后春笋: the spring rain moves off and bamboo shoots push up all over the grove.
     out.push_back({"079",
                    53,
                    Sky(0x90caf9, 0xe3f2fd, G::Hill, 0.7f, 0x8bc34a, 0xaed581),
                    {
-                       Emoji("🌧️", 0.24f, 0.14f, 0.3f),
-                       Emoji("🌧️", 0.64f, 0.1f, 0.26f),
-                       Emoji("🌤️", 0.88f, 0.24f, 0.2f),
-                       Triangle(0.10f, 0.80f, 0.22f, 0.80f, 0.16f, 0.58f, 0xcddc39).Gradient(0x8d6e3f),
-                       Line(0.114f, 0.745f, 0.206f, 0.755f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Line(0.130f, 0.690f, 0.190f, 0.700f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Triangle(0.29f, 0.72f, 0.42f, 0.72f, 0.36f, 0.46f, 0xcddc39).Gradient(0x8d6e3f),
-                       Line(0.311f, 0.655f, 0.409f, 0.665f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Line(0.328f, 0.590f, 0.392f, 0.600f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Triangle(0.49f, 0.76f, 0.63f, 0.76f, 0.56f, 0.46f, 0xcddc39).Gradient(0x8d6e3f),
-                       Line(0.507f, 0.685f, 0.613f, 0.695f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Line(0.525f, 0.610f, 0.595f, 0.620f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Triangle(0.70f, 0.80f, 0.82f, 0.80f, 0.76f, 0.56f, 0xcddc39).Gradient(0x8d6e3f),
-                       Line(0.714f, 0.740f, 0.806f, 0.750f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Line(0.730f, 0.680f, 0.790f, 0.690f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Triangle(0.85f, 0.92f, 0.95f, 0.92f, 0.90f, 0.76f, 0xcddc39).Gradient(0x8d6e3f),
-                       Line(0.866f, 0.880f, 0.934f, 0.890f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Line(0.878f, 0.840f, 0.922f, 0.850f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Triangle(0.26f, 0.94f, 0.34f, 0.94f, 0.30f, 0.80f, 0xcddc39).Gradient(0x8d6e3f),
-                       Line(0.270f, 0.905f, 0.330f, 0.915f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Line(0.280f, 0.870f, 0.320f, 0.880f, 0.008f, 0x5d4037).Alpha(0.6f),
-                       Emoji("🌱", 0.48f, 0.9f, 0.1f),
-                       Emoji("🌱", 0.66f, 0.66f, 0.08f),
-                       Emoji("💧", 0.42f, 0.4f, 0.06f),
-                       Emoji("💧", 0.76f, 0.44f, 0.06f),
+                       Emoji("🎋", 0.1f, 0.44f, 0.22f),
+                       Emoji("🎋", 0.92f, 0.42f, 0.2f).Flip(),
+                       Emoji("🌧️", 0.3f, 0.12f, 0.24f),
+                       Emoji("🌦️", 0.7f, 0.12f, 0.22f),
+                       Triangle(0.10f, 0.86f, 0.22f, 0.86f, 0.16f, 0.58f, 0xc0ca33).Gradient(0x795548),
+                       Line(0.116f, 0.8f, 0.204f, 0.78f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Line(0.13f, 0.72f, 0.19f, 0.7f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Triangle(0.27f, 0.76f, 0.41f, 0.76f, 0.34f, 0.4f, 0xc0ca33).Gradient(0x795548),
+                       Line(0.29f, 0.69f, 0.39f, 0.67f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Line(0.305f, 0.6f, 0.375f, 0.58f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Line(0.318f, 0.51f, 0.362f, 0.5f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Triangle(0.47f, 0.82f, 0.61f, 0.82f, 0.54f, 0.44f, 0xc0ca33).Gradient(0x795548),
+                       Line(0.49f, 0.75f, 0.59f, 0.73f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Line(0.505f, 0.66f, 0.575f, 0.64f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Line(0.518f, 0.56f, 0.562f, 0.55f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Triangle(0.68f, 0.78f, 0.8f, 0.78f, 0.74f, 0.5f, 0xc0ca33).Gradient(0x795548),
+                       Line(0.696f, 0.72f, 0.784f, 0.7f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Line(0.71f, 0.64f, 0.77f, 0.62f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Triangle(0.84f, 0.9f, 0.94f, 0.9f, 0.89f, 0.7f, 0xc0ca33).Gradient(0x795548),
+                       Line(0.853f, 0.85f, 0.927f, 0.84f, 0.01f, 0x4e342e).Alpha(0.7f),
+                       Triangle(0.36f, 0.95f, 0.44f, 0.95f, 0.4f, 0.8f, 0xc0ca33).Gradient(0x795548),
+                       Triangle(0.62f, 0.96f, 0.7f, 0.96f, 0.66f, 0.84f, 0xc0ca33).Gradient(0x795548),
+                       Emoji("💧", 0.46f, 0.34f, 0.05f),
+                       Emoji("💧", 0.22f, 0.48f, 0.05f),
+                       Emoji("💧", 0.84f, 0.56f, 0.05f),
                    }});
     // 一模一样: two pandas exactly alike.
     out.push_back({"016",
@@ -373,16 +389,21 @@ void AddPicturesLevels041To080(std::vector<IdiomPicture>& out) {
                        Emoji("👂", 0.86f, 0.5f, 0.2f).Flip(),
                        Emoji("👀", 0.86f, 0.26f, 0.14f).Flip(),
                    }});
-    // 脱口而出: the words are out before the hand can stop them.
+    // 脱口而出: the words shoot out of the mouth before the head has had a thought.
     out.push_back({"087",
                    66,
                    Sky(0xe1f5fe, 0xb3e5fc),
                    {
-                       Emoji("🫢", 0.28f, 0.6f, 0.42f),
-                       Emoji("🗯️", 0.72f, 0.3f, 0.34f),
-                       Text("!", 0.72f, 0.28f, 0.1f, 0xe53935).Outline(0, 0),
-                       Line(0.46f, 0.5f, 0.56f, 0.42f, 0.014f, 0x0288d1),
-                       Line(0.5f, 0.58f, 0.62f, 0.52f, 0.014f, 0x0288d1),
+                       Emoji("😮", 0.26f, 0.6f, 0.36f),
+                       Circle(0.2f, 0.26f, 0.2f, 0xffffff),
+                       Circle(0.26f, 0.4f, 0.04f, 0xffffff),
+                       Emoji("🧠", 0.18f, 0.26f, 0.12f),
+                       Emoji("💤", 0.26f, 0.2f, 0.07f),
+                       Line(0.44f, 0.6f, 0.56f, 0.56f, 0.014f, 0x0288d1),
+                       Line(0.44f, 0.68f, 0.58f, 0.68f, 0.014f, 0x0288d1),
+                       Line(0.44f, 0.76f, 0.56f, 0.8f, 0.014f, 0x0288d1),
+                       Emoji("🗯️", 0.76f, 0.62f, 0.34f),
+                       Text("!!", 0.76f, 0.6f, 0.08f, 0xe53935).Outline(0, 0),
                    }});
     // 寿比南山: a long life, as lasting as the great southern mountain.
     out.push_back({"092",
@@ -409,19 +430,23 @@ void AddPicturesLevels041To080(std::vector<IdiomPicture>& out) {
                        Emoji("🐄", 0.72f, 0.64f, 0.44f),
                        Emoji("💤", 0.86f, 0.3f, 0.14f),
                    }});
-    // 以怨报德: he gives a gift with love, and gets a punch back.
+    // 以怨报德: he helps someone in need with a gift and kindness, and is paid back with a punch.
     out.push_back({"046",
                    69,
                    Sky(0xfce4ec, 0xf8bbd0),
                    {
-                       Emoji("😊", 0.16f, 0.5f, 0.26f),
-                       Emoji("😠", 0.84f, 0.5f, 0.26f),
-                       Arrow(0.34f, 0.26f, 0.66f, 0.26f, 0.02f, 0x43a047),
-                       Emoji("🎁", 0.5f, 0.16f, 0.16f),
-                       Emoji("❤️", 0.5f, 0.34f, 0.08f),
-                       Arrow(0.66f, 0.74f, 0.34f, 0.74f, 0.02f, 0xe53935),
-                       Emoji("👊", 0.5f, 0.64f, 0.16f).Flip(),
-                       Emoji("💢", 0.5f, 0.86f, 0.1f),
+                       Rect(0.5f, 0.25f, 0.92f, 0.4f, 0xffffff).Alpha(0.45f).Round(0.03f),
+                       Emoji("🙂", 0.16f, 0.24f, 0.18f),
+                       Emoji("🎁", 0.38f, 0.22f, 0.12f),
+                       Emoji("❤️", 0.38f, 0.36f, 0.06f),
+                       Arrow(0.48f, 0.26f, 0.66f, 0.26f, 0.018f, 0x43a047),
+                       Emoji("🥺", 0.84f, 0.24f, 0.18f),
+                       Rect(0.5f, 0.74f, 0.92f, 0.4f, 0xffffff).Alpha(0.45f).Round(0.03f),
+                       Emoji("🤕", 0.16f, 0.74f, 0.18f),
+                       Arrow(0.66f, 0.74f, 0.34f, 0.74f, 0.018f, 0xe53935),
+                       Emoji("👊", 0.48f, 0.66f, 0.1f).Flip(),
+                       Emoji("😠", 0.84f, 0.74f, 0.18f),
+                       Emoji("💢", 0.94f, 0.6f, 0.08f),
                    }});
     // 漏网之鱼: one fish slips out through a hole in the net.
     out.push_back({"095",
@@ -445,15 +470,22 @@ void AddPicturesLevels041To080(std::vector<IdiomPicture>& out) {
                        Emoji("💨", 0.72f, 0.66f, 0.12f),
                        Emoji("🫧", 0.9f, 0.3f, 0.12f),
                    }});
-    // 熟能生巧: practise a thousand times and the skill becomes effortless.
+    // 熟能生巧: the old oil seller pours oil through the hole of a coin without wetting it.
     out.push_back({"096",
                    71,
-                   Sky(0xfff3e0, 0xffcc80, G::Floor, 0.88f, 0xbcaaa4, 0x8d6e63),
+                   Sky(0xfff3e0, 0xffcc80, G::Floor, 0.86f, 0xbcaaa4, 0x8d6e63),
                    {
-                       Emoji("🤹", 0.4f, 0.56f, 0.52f),
-                       Text("×1000", 0.8f, 0.14f, 0.06f, 0xffffff).Outline(0xe65100),
-                       Emoji("⭐", 0.84f, 0.48f, 0.14f),
-                       Emoji("🏆", 0.84f, 0.76f, 0.16f),
+                       Emoji("👴", 0.18f, 0.56f, 0.3f),
+                       Emoji("🫗", 0.56f, 0.14f, 0.2f).Flip(),
+                       Circle(0.5f, 0.44f, 0.22f, 0xc68a2c),
+                       Circle(0.5f, 0.44f, 0.18f, 0xe0a84a),
+                       Rect(0.5f, 0.44f, 0.075f, 0.075f, 0x6d4c41),
+                       Line(0.5f, 0.2f, 0.5f, 0.74f, 0.004f, 0xffd54f),
+                       Emoji("🏺", 0.5f, 0.78f, 0.18f),
+                       Text("×1000", 0.82f, 0.14f, 0.06f, 0xffffff).Outline(0xe65100),
+                       Emoji("✨", 0.66f, 0.42f, 0.08f),
+                       Emoji("😮", 0.84f, 0.6f, 0.14f),
+                       Emoji("👏", 0.84f, 0.76f, 0.1f),
                    }});
     // 物以类聚: like things gather with like.
     out.push_back({"129",
@@ -492,20 +524,23 @@ void AddPicturesLevels041To080(std::vector<IdiomPicture>& out) {
                        Emoji("💰", 0.82f, 0.52f, 0.3f),
                        Emoji("✨", 0.88f, 0.2f, 0.12f),
                    }});
-    // 螳臂挡车: a little insect raising its arm to stop a truck.
+    // 螳臂挡车: a mantis rears up with its forelegs raised to stop a heavy truck.
     out.push_back({"098",
                    74,
                    Sky(0xe1f5fe, 0xb3e5fc, G::Floor, 0.78f, 0x9e9e9e, 0x616161),
-                   {
-                       Line(0.04f, 0.88f, 0.18f, 0.88f, 0.014f, 0xffffff),
-                       Line(0.44f, 0.88f, 0.58f, 0.88f, 0.014f, 0xffffff),
-                       Line(0.84f, 0.88f, 0.98f, 0.88f, 0.014f, 0xffffff),
-                       Emoji("🚚", 0.68f, 0.58f, 0.52f),
-                       Emoji("💨", 0.96f, 0.7f, 0.12f),
-                       Emoji("🦗", 0.2f, 0.66f, 0.3f).Flip().Rot(-25),
-                       Emoji("✋", 0.34f, 0.46f, 0.1f).Rot(20),
-                       Emoji("❗", 0.12f, 0.34f, 0.1f),
-                   }});
+                   Join({
+                       {
+                           Line(0.04f, 0.9f, 0.18f, 0.9f, 0.014f, 0xffffff),
+                           Line(0.44f, 0.9f, 0.58f, 0.9f, 0.014f, 0xffffff),
+                           Line(0.84f, 0.9f, 0.98f, 0.9f, 0.014f, 0xffffff),
+                           Emoji("🚚", 0.72f, 0.58f, 0.5f),
+                           Emoji("💨", 0.97f, 0.7f, 0.1f),
+                       },
+                       Mantis(0.22f, 0.8f, 0.42f),
+                       {
+                           Emoji("❗", 0.38f, 0.2f, 0.08f),
+                       },
+                   })});
     // 以管窥天: seeing only a small circle of sky through a tube.
     out.push_back({"047",
                    75,
@@ -550,20 +585,24 @@ void AddPicturesLevels041To080(std::vector<IdiomPicture>& out) {
                        Text("9/10", 0.5f, 0.17f, 0.08f, 0xffffff).Outline(0x2e7d32),
                        Emoji("✊", 0.5f, 0.84f, 0.16f),
                    }});
-    // 寿终正寝: a very old man passing away peacefully in his own bed.
+    // 寿终正寝: a man of a hundred years at the end of his life, at home in his own bed, his family by him.
     out.push_back({"093",
                    78,
-                   Sky(0x283593, 0x5c6bc0, G::Floor, 0.84f, 0x8d6e63, 0x5d4037),
+                   Sky(0xfff3e0, 0xffe0b2, G::Floor, 0.84f, 0xa1887f, 0x795548),
                    {
-                       Emoji("🌙", 0.84f, 0.16f, 0.16f),
-                       Emoji("⭐", 0.66f, 0.1f, 0.06f),
-                       Emoji("🛏️", 0.5f, 0.66f, 0.6f),
-                       Emoji("👴", 0.34f, 0.71f, 0.15f).Rot(-75),
-                       Text("z", 0.46f, 0.6f, 0.04f, 0xffffff).Outline(0x283593),
-                       Text("Z", 0.52f, 0.52f, 0.06f, 0xffffff).Outline(0x283593),
-                       Text("Z", 0.6f, 0.42f, 0.08f, 0xffffff).Outline(0x283593),
-                       Emoji("🕯️", 0.1f, 0.7f, 0.12f),
-                       Emoji("🕊️", 0.22f, 0.2f, 0.16f),
+                       Rect(0.8f, 0.3f, 0.24f, 0.28f, 0x8d6e63).Round(0.01f),
+                       Rect(0.8f, 0.3f, 0.2f, 0.24f, 0xbbdefb),
+                       Line(0.8f, 0.18f, 0.8f, 0.42f, 0.01f, 0x8d6e63),
+                       Line(0.7f, 0.3f, 0.9f, 0.3f, 0.01f, 0x8d6e63),
+                       Emoji("🛏️", 0.44f, 0.66f, 0.56f),
+                       Emoji("👴", 0.28f, 0.6f, 0.14f).Rot(-80),
+                       Emoji("👨‍👩‍👧", 0.8f, 0.68f, 0.24f),
+                       Emoji("🙏", 0.66f, 0.78f, 0.08f),
+                       Emoji("🍑", 0.12f, 0.78f, 0.1f),
+                       Text("100", 0.2f, 0.14f, 0.08f, 0xffffff).Outline(0x8d6e63),
+                       Emoji("🕯️", 0.06f, 0.6f, 0.08f),
+                       Line(0.34f, 0.44f, 0.42f, 0.14f, 0.02f, 0xfff9c4).Alpha(0.7f),
+                       Emoji("🕊️", 0.46f, 0.14f, 0.14f),
                    }});
     // 少年老成: a boy who already carries himself like an old man.
     out.push_back({"106",

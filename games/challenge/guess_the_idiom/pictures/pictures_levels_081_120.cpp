@@ -1,5 +1,6 @@
 // Idiom pictures for levels 81 to 120.
 #include "games/challenge/guess_the_idiom/pictures/idiom_pictures.h"
+#include "games/challenge/guess_the_idiom/pictures/picture_figures.h"
 
 namespace GuessTheIdiom {
 
@@ -36,18 +37,21 @@ void AddPicturesLevels081To120(std::vector<IdiomPicture>& out) {
                        Emoji("🚶", 0.46f, 0.56f, 0.2f).Flip(),
                        Arrow(0.2f, 0.66f, 0.34f, 0.52f, 0.02f, 0xffffff),
                    }});
-    // 空中楼阁: a palace standing on the clouds, with nothing under it.
+    // 空中楼阁: a tiered Chinese tower standing on the clouds, with nothing under it.
     out.push_back({"112",
                    83,
                    Sky(0x4fc3f7, 0xe1f5fe, G::Horizon, 0.92f, 0xaed581, 0x8bc34a),
-                   {
-                       Emoji("🏯", 0.5f, 0.4f, 0.44f),
-                       Emoji("☁️", 0.3f, 0.62f, 0.32f),
-                       Emoji("☁️", 0.68f, 0.62f, 0.34f),
-                       Emoji("☁️", 0.5f, 0.68f, 0.3f),
-                       Emoji("🕊️", 0.14f, 0.2f, 0.14f),
-                       Emoji("❓", 0.5f, 0.86f, 0.1f),
-                   }});
+                   Join({
+                       Pavilion(0.5f, 0.56f, 0.42f, 0.16f, 3, 0xc62828, 0x455a64),
+                       {
+                           Emoji("☁️", 0.3f, 0.6f, 0.32f),
+                           Emoji("☁️", 0.7f, 0.6f, 0.34f),
+                           Emoji("☁️", 0.5f, 0.66f, 0.3f),
+                           Emoji("🕊️", 0.14f, 0.2f, 0.12f),
+                           Line(0.5f, 0.76f, 0.5f, 0.9f, 0.008f, 0x78909c).Alpha(0.6f),
+                           Emoji("❓", 0.5f, 0.86f, 0.08f),
+                       },
+                   })});
     // 一举两得: one cast of the line, two fish on the hook.
     out.push_back({"019",
                    84,
@@ -62,19 +66,23 @@ void AddPicturesLevels081To120(std::vector<IdiomPicture>& out) {
                        Text("1", 0.12f, 0.16f, 0.12f, 0xffffff).Outline(0x0277bd),
                        Text("2", 0.9f, 0.52f, 0.12f, 0xffffff).Outline(0x0277bd),
                    }});
-    // 旁观者清: the players are lost in the game; the one watching sees the answer.
+    // 旁观者清: the two players are lost over the board; the one watching from the side sees the move.
     out.push_back({"113",
                    85,
                    Sky(0xfff8e1, 0xffe0b2, G::Floor, 0.86f, 0xbcaaa4, 0x8d6e63),
                    {
-                       Rect(0.36f, 0.7f, 0.4f, 0.16f, 0x8d6e63).Round(0.02f),
-                       Emoji("♟️", 0.26f, 0.6f, 0.1f),
-                       Emoji("♟️", 0.44f, 0.6f, 0.1f).Tint(0x555555),
-                       Emoji("🤔", 0.14f, 0.42f, 0.2f),
-                       Emoji("😵‍💫", 0.56f, 0.42f, 0.2f),
-                       Emoji("❓", 0.34f, 0.22f, 0.12f),
-                       Emoji("🧐", 0.84f, 0.56f, 0.24f),
-                       Emoji("💡", 0.84f, 0.24f, 0.18f),
+                       Rect(0.38f, 0.72f, 0.44f, 0.14f, 0x8d6e63).Round(0.02f),
+                       Rect(0.38f, 0.66f, 0.36f, 0.04f, 0xd7ccc8).Round(0.01f),
+                       Emoji("♟️", 0.28f, 0.6f, 0.09f),
+                       Emoji("♟️", 0.4f, 0.6f, 0.09f).Tint(0x555555),
+                       Emoji("♟️", 0.48f, 0.6f, 0.09f),
+                       Emoji("🤔", 0.1f, 0.56f, 0.18f),
+                       Emoji("🥴", 0.66f, 0.56f, 0.18f).Flip(),
+                       Emoji("❓", 0.12f, 0.34f, 0.09f),
+                       Emoji("❓", 0.64f, 0.34f, 0.09f),
+                       Line(0.76f, 0.3f, 0.44f, 0.58f, 0.008f, 0xffb300).Alpha(0.8f),
+                       Emoji("🧐", 0.86f, 0.3f, 0.2f),
+                       Emoji("💡", 0.86f, 0.1f, 0.12f),
                    }});
     // 顺水推舟: giving the boat a push the way the current already flows.
     out.push_back({"115",
@@ -100,19 +108,22 @@ void AddPicturesLevels081To120(std::vector<IdiomPicture>& out) {
                        Emoji("✨", 0.9f, 0.24f, 0.12f),
                        Emoji("🔇", 0.26f, 0.84f, 0.14f),
                    }});
-    // 瞒天过海: the ship slips across the sea hidden in fog, and heaven does not see it.
+    // 瞒天过海: the emperor is led into a "house" that is really a ship, and crosses the sea unaware.
     out.push_back({"119",
                    88,
                    Sky(0x90a4ae, 0xcfd8dc, G::Water, 0.62f, 0x4f8fb0, 0x1f4e6b),
                    {
-                       Emoji("🙈", 0.16f, 0.14f, 0.18f),
-                       Emoji("☁️", 0.3f, 0.16f, 0.18f),
-                       Emoji("🚢", 0.56f, 0.58f, 0.44f),
-                       Emoji("🥷", 0.44f, 0.5f, 0.1f),
-                       Rect(0.5f, 0.56f, 1.0f, 0.16f, 0xeceff1).Alpha(0.5f),
-                       Rect(0.5f, 0.46f, 1.0f, 0.08f, 0xeceff1).Alpha(0.35f),
-                       Emoji("🌫️", 0.84f, 0.48f, 0.2f).Alpha(0.8f),
-                       Arrow(0.3f, 0.84f, 0.7f, 0.84f, 0.02f, 0xffffff),
+                       Emoji("👁️", 0.16f, 0.14f, 0.16f),
+                       Emoji("☁️", 0.28f, 0.18f, 0.22f),
+                       Triangle(0.22f, 0.62f, 0.82f, 0.62f, 0.74f, 0.74f, 0x6d4c41),
+                       Triangle(0.22f, 0.62f, 0.3f, 0.74f, 0.74f, 0.74f, 0x6d4c41),
+                       Rect(0.52f, 0.61f, 0.62f, 0.03f, 0x4e342e),
+                       Emoji("🏠", 0.5f, 0.48f, 0.3f),
+                       Emoji("🤴", 0.5f, 0.54f, 0.08f),
+                       Emoji("🤫", 0.8f, 0.5f, 0.12f),
+                       Rect(0.5f, 0.4f, 1.0f, 0.12f, 0xeceff1).Alpha(0.35f),
+                       Arrow(0.24f, 0.86f, 0.76f, 0.86f, 0.02f, 0xffffff),
+                       Emoji("🏝️", 0.92f, 0.72f, 0.12f),
                    }});
     // 心直口快: straight from the heart, straight out of the mouth.
     out.push_back({"125",
@@ -168,31 +179,37 @@ void AddPicturesLevels081To120(std::vector<IdiomPicture>& out) {
                        Emoji("🧳", 0.8f, 0.6f, 0.14f),
                        Emoji("🚶", 0.2f, 0.56f, 0.16f).Flip(),
                    }});
-    // 见异思迁: eyes on something new and shiny, ready to drop the old.
+    // 见异思迁: a trail of things begun and dropped; his eyes are already on the next new one.
     out.push_back({"059",
                    93,
-                   Sky(0xe8eaf6, 0xc5cae9),
+                   Sky(0xe8eaf6, 0xc5cae9, G::Floor, 0.84f, 0x9fa8da, 0x7986cb),
                    {
-                       Emoji("🏠", 0.16f, 0.7f, 0.24f).Alpha(0.6f),
-                       Emoji("😍", 0.44f, 0.5f, 0.3f),
-                       Arrow(0.6f, 0.5f, 0.7f, 0.5f, 0.025f, 0xff4081),
-                       Circle(0.84f, 0.4f, 0.3f, 0xfff59d).Alpha(0.7f),
-                       Emoji("🏰", 0.84f, 0.4f, 0.24f),
-                       Emoji("✨", 0.92f, 0.2f, 0.1f),
-                       Arrow(0.3f, 0.8f, 0.74f, 0.8f, 0.02f, 0x7986cb),
+                       Emoji("📚", 0.1f, 0.82f, 0.12f).Rot(-20),
+                       Emoji("🎸", 0.26f, 0.8f, 0.14f).Rot(70),
+                       Emoji("⚽", 0.4f, 0.84f, 0.08f),
+                       Emoji("🖌️", 0.18f, 0.68f, 0.08f).Rot(40),
+                       Emoji("🚶", 0.56f, 0.66f, 0.28f).Flip(),
+                       Emoji("😍", 0.6f, 0.46f, 0.12f),
+                       Circle(0.84f, 0.36f, 0.3f, 0xfff59d).Alpha(0.7f),
+                       Emoji("🎹", 0.84f, 0.36f, 0.18f),
+                       Emoji("✨", 0.94f, 0.2f, 0.08f),
+                       Arrow(0.66f, 0.42f, 0.72f, 0.38f, 0.018f, 0xff4081),
                    }});
-    // 目中无人: nose in the air, seeing nobody at all.
+    // 目中无人: nose in the air, he looks over everyone's heads and sees nobody at all.
     out.push_back({"128",
                    94,
                    Sky(0xede7f6, 0xb39ddb, G::Floor, 0.86f, 0x9575cd, 0x7e57c2),
                    {
-                       Emoji("😤", 0.46f, 0.34f, 0.42f).Rot(-20),
-                       Emoji("🧍", 0.16f, 0.8f, 0.12f),
-                       Emoji("🧍", 0.3f, 0.8f, 0.12f),
-                       Emoji("🧍", 0.7f, 0.8f, 0.12f),
-                       Emoji("🧍", 0.84f, 0.8f, 0.12f),
-                       Arrow(0.62f, 0.16f, 0.88f, 0.06f, 0.02f, 0xffffff),
-                       Text("0", 0.86f, 0.36f, 0.12f, 0xffffff).Outline(0x4527a0),
+                       Emoji("😤", 0.5f, 0.36f, 0.36f).Rot(-20),
+                       Emoji("👑", 0.46f, 0.14f, 0.14f).Rot(-20),
+                       Arrow(0.62f, 0.26f, 0.92f, 0.08f, 0.014f, 0xffffff),
+                       Emoji("🙋", 0.12f, 0.78f, 0.14f),
+                       Emoji("👋", 0.28f, 0.76f, 0.1f),
+                       Emoji("🧍", 0.42f, 0.8f, 0.12f),
+                       Emoji("🙋", 0.7f, 0.78f, 0.14f).Flip(),
+                       Emoji("🧍", 0.86f, 0.8f, 0.12f),
+                       Emoji("❓", 0.2f, 0.6f, 0.07f),
+                       Emoji("❓", 0.78f, 0.6f, 0.07f),
                    }});
     // 因小失大: grabbing the tiny seed and losing the watermelon.
     out.push_back({"131",
@@ -378,18 +395,24 @@ void AddPicturesLevels081To120(std::vector<IdiomPicture>& out) {
                        Emoji("💖", 0.5f, 0.5f, 0.42f),
                        Emoji("😄", 0.5f, 0.86f, 0.14f),
                    }});
-    // 心旷神怡: lying back in a wide green meadow, perfectly at ease.
+    // 心旷神怡: on the summit, arms wide, facing an open sky and the sea of clouds: heart at ease.
     out.push_back({"147",
                    109,
-                   Sky(0x4fc3f7, 0xe1f5fe, G::Hill, 0.66f, 0x8bc34a, 0xc5e1a5),
+                   Sky(0x4fc3f7, 0xfff3e0),
                    {
-                       Emoji("☀️", 0.84f, 0.14f, 0.18f),
-                       Emoji("☁️", 0.26f, 0.16f, 0.2f),
-                       Emoji("🧘", 0.46f, 0.62f, 0.3f),
-                       Emoji("🦋", 0.76f, 0.46f, 0.12f),
-                       Emoji("🌼", 0.16f, 0.86f, 0.1f),
-                       Emoji("🌼", 0.8f, 0.84f, 0.1f),
-                       Emoji("🍃", 0.22f, 0.46f, 0.1f),
+                       Circle(0.78f, 0.38f, 0.26f, 0xffe082).Alpha(0.8f),
+                       Triangle(0.0f, 0.7f, 0.36f, 0.7f, 0.18f, 0.46f, 0x90a4ae),
+                       Triangle(0.5f, 0.7f, 1.0f, 0.7f, 0.76f, 0.5f, 0x90a4ae),
+                       Emoji("☁️", 0.2f, 0.66f, 0.28f),
+                       Emoji("☁️", 0.56f, 0.68f, 0.3f),
+                       Emoji("☁️", 0.9f, 0.66f, 0.24f),
+                       Triangle(0.0f, 1.0f, 0.7f, 1.0f, 0.34f, 0.66f, 0x689f38).Gradient(0x33691e),
+                       Emoji("🙆", 0.34f, 0.58f, 0.18f),
+                       Emoji("💖", 0.34f, 0.4f, 0.07f),
+                       Emoji("🕊️", 0.6f, 0.24f, 0.1f),
+                       Emoji("🕊️", 0.7f, 0.16f, 0.07f),
+                       Emoji("🍃", 0.12f, 0.3f, 0.08f),
+                       Emoji("🍃", 0.2f, 0.2f, 0.06f),
                    }});
     // 打草惊蛇: beating the grass, and the snake shoots out.
     out.push_back({"149",
@@ -428,17 +451,27 @@ void AddPicturesLevels081To120(std::vector<IdiomPicture>& out) {
                        Emoji("🙃", 0.16f, 0.84f, 0.18f),
                        Emoji("🔄", 0.86f, 0.84f, 0.14f),
                    }});
-    // 海底捞月: reaching into the water to scoop up the moon's reflection.
+    // 海底捞月: from a boat, a long net pole reaches down to the bottom of the sea to fish up the moon.
     out.push_back({"152",
                    113,
-                   Sky(0x0d1b3e, 0x283593, G::Water, 0.56f, 0x1a3c6e, 0x0a1f3d),
+                   Sky(0x0d1b3e, 0x1a237e, G::Water, 0.3f, 0x1565c0, 0x0a1f3d),
                    {
-                       Circle(0.72f, 0.16f, 0.16f, 0xfff9c4),
-                       Circle(0.64f, 0.78f, 0.16f, 0xfff9c4).Alpha(0.45f),
-                       Line(0.56f, 0.8f, 0.72f, 0.8f, 0.008f, 0x1a3c6e),
-                       Emoji("🐒", 0.46f, 0.5f, 0.3f).Rot(-50),
-                       Emoji("✨", 0.2f, 0.14f, 0.08f),
-                       Emoji("❓", 0.88f, 0.62f, 0.08f),
+                       Circle(0.84f, 0.12f, 0.12f, 0xfff9c4),
+                       Emoji("✨", 0.64f, 0.08f, 0.06f),
+                       Rect(0.5f, 0.93f, 1.0f, 0.14f, 0xc2a36b).Gradient(0x8d6e3f),
+                       Emoji("🪸", 0.1f, 0.84f, 0.14f),
+                       Emoji("🪸", 0.92f, 0.84f, 0.12f),
+                       Emoji("🐚", 0.76f, 0.9f, 0.06f),
+                       Circle(0.58f, 0.84f, 0.16f, 0xfff9c4).Alpha(0.3f),
+                       Circle(0.58f, 0.84f, 0.1f, 0xfff9c4).Alpha(0.7f),
+                       Line(0.28f, 0.26f, 0.54f, 0.78f, 0.012f, 0x8d6e63),
+                       Circle(0.56f, 0.8f, 0.12f, 0xffffff).Alpha(0.25f),
+                       Line(0.51f, 0.76f, 0.61f, 0.84f, 0.004f, 0xffffff).Alpha(0.6f),
+                       Line(0.61f, 0.76f, 0.51f, 0.84f, 0.004f, 0xffffff).Alpha(0.6f),
+                       Emoji("🚣", 0.22f, 0.24f, 0.26f).Flip(),
+                       Emoji("🐟", 0.82f, 0.5f, 0.08f),
+                       Emoji("🫧", 0.44f, 0.56f, 0.05f),
+                       Emoji("❓", 0.74f, 0.66f, 0.07f),
                    }});
     // 比比皆是: everywhere you look, they are everywhere.
     out.push_back({"043",

@@ -1,5 +1,6 @@
 // Idiom pictures for levels 121 to 161.
 #include "games/challenge/guess_the_idiom/pictures/idiom_pictures.h"
+#include "games/challenge/guess_the_idiom/pictures/picture_figures.h"
 
 namespace GuessTheIdiom {
 
@@ -79,41 +80,40 @@ void AddPicturesLevels121To161(std::vector<IdiomPicture>& out) {
                        Emoji("💦", 0.5f, 0.86f, 0.12f),
                        Emoji("💬", 0.76f, 0.2f, 0.16f),
                    }});
-    // 妙语如珠: witty words rolling out like a string of pearls.
+    // 妙语如珠: each witty word rolls out like a pearl, and the listeners laugh and clap.
     out.push_back({"057",
                    126,
                    Sky(0xf3e5f5, 0xce93d8),
                    {
-                       Emoji("🗣️", 0.2f, 0.44f, 0.36f),
-                       Circle(0.420f, 0.440f, 0.062f, 0xb0bec5),
-                       Circle(0.420f, 0.440f, 0.050f, 0xfffdf7),
-                       Circle(0.411f, 0.431f, 0.015f, 0xffffff).Alpha(0.9f),
-                       Circle(0.477f, 0.393f, 0.066f, 0xb0bec5),
-                       Circle(0.477f, 0.393f, 0.054f, 0xfffdf7),
-                       Circle(0.468f, 0.384f, 0.016f, 0xffffff).Alpha(0.9f),
-                       Circle(0.535f, 0.359f, 0.070f, 0xb0bec5),
-                       Circle(0.535f, 0.359f, 0.058f, 0xfffdf7),
-                       Circle(0.525f, 0.349f, 0.017f, 0xffffff).Alpha(0.9f),
-                       Circle(0.593f, 0.349f, 0.073f, 0xb0bec5),
-                       Circle(0.593f, 0.349f, 0.061f, 0xfffdf7),
-                       Circle(0.581f, 0.338f, 0.018f, 0xffffff).Alpha(0.9f),
-                       Circle(0.650f, 0.370f, 0.077f, 0xb0bec5),
-                       Circle(0.650f, 0.370f, 0.065f, 0xfffdf7),
-                       Circle(0.638f, 0.358f, 0.019f, 0xffffff).Alpha(0.9f),
-                       Circle(0.708f, 0.424f, 0.081f, 0xb0bec5),
-                       Circle(0.708f, 0.424f, 0.069f, 0xfffdf7),
-                       Circle(0.695f, 0.412f, 0.021f, 0xffffff).Alpha(0.9f),
-                       Circle(0.765f, 0.509f, 0.085f, 0xb0bec5),
-                       Circle(0.765f, 0.509f, 0.073f, 0xfffdf7),
-                       Circle(0.752f, 0.496f, 0.022f, 0xffffff).Alpha(0.9f),
-                       Circle(0.823f, 0.618f, 0.088f, 0xb0bec5),
-                       Circle(0.823f, 0.618f, 0.076f, 0xfffdf7),
-                       Circle(0.809f, 0.605f, 0.023f, 0xffffff).Alpha(0.9f),
-                       Circle(0.880f, 0.740f, 0.092f, 0xb0bec5),
-                       Circle(0.880f, 0.740f, 0.080f, 0xfffdf7),
-                       Circle(0.866f, 0.726f, 0.024f, 0xffffff).Alpha(0.9f),
-                       Emoji("🦪", 0.84f, 0.2f, 0.2f),
-                       Emoji("✨", 0.6f, 0.16f, 0.1f),
+                       Emoji("🗣️", 0.18f, 0.36f, 0.32f),
+                       Circle(0.40f, 0.30f, 0.06f, 0xb0bec5),
+                       Circle(0.40f, 0.30f, 0.05f, 0xfffdf7),
+                       Circle(0.39f, 0.29f, 0.015f, 0xffffff),
+                       Circle(0.47f, 0.26f, 0.066f, 0xb0bec5),
+                       Circle(0.47f, 0.26f, 0.054f, 0xfffdf7),
+                       Circle(0.46f, 0.25f, 0.016f, 0xffffff),
+                       Circle(0.545f, 0.235f, 0.07f, 0xb0bec5),
+                       Circle(0.545f, 0.235f, 0.058f, 0xfffdf7),
+                       Circle(0.535f, 0.225f, 0.017f, 0xffffff),
+                       Circle(0.62f, 0.235f, 0.073f, 0xb0bec5),
+                       Circle(0.62f, 0.235f, 0.061f, 0xfffdf7),
+                       Circle(0.61f, 0.225f, 0.018f, 0xffffff),
+                       Circle(0.695f, 0.26f, 0.077f, 0xb0bec5),
+                       Circle(0.695f, 0.26f, 0.065f, 0xfffdf7),
+                       Circle(0.683f, 0.248f, 0.019f, 0xffffff),
+                       Circle(0.765f, 0.31f, 0.081f, 0xb0bec5),
+                       Circle(0.765f, 0.31f, 0.069f, 0xfffdf7),
+                       Circle(0.752f, 0.298f, 0.021f, 0xffffff),
+                       Circle(0.83f, 0.38f, 0.085f, 0xb0bec5),
+                       Circle(0.83f, 0.38f, 0.073f, 0xfffdf7),
+                       Circle(0.817f, 0.367f, 0.022f, 0xffffff),
+                       Emoji("✨", 0.6f, 0.1f, 0.08f),
+                       Emoji("✨", 0.92f, 0.22f, 0.06f),
+                       Emoji("😆", 0.2f, 0.78f, 0.16f),
+                       Emoji("👏", 0.36f, 0.84f, 0.1f),
+                       Emoji("😄", 0.52f, 0.76f, 0.16f),
+                       Emoji("👏", 0.68f, 0.84f, 0.1f),
+                       Emoji("🤣", 0.84f, 0.76f, 0.16f),
                    }});
     // 大海捞针: searching the whole ocean for one needle.
     out.push_back({"165",
@@ -130,45 +130,53 @@ void AddPicturesLevels121To161(std::vector<IdiomPicture>& out) {
                        Emoji("❓", 0.56f, 0.3f, 0.1f),
                        Emoji("🪸", 0.14f, 0.84f, 0.14f),
                    }});
-    // 不翼而飞: gone without wings: the money bag has flown off.
+    // 不翼而飞: the purse lies open and empty; the money floats away, and it has no wings.
     out.push_back({"166",
                    128,
                    Sky(0xe8eaf6, 0xc5cae9, G::Floor, 0.8f, 0xbcaaa4, 0x8d6e63),
                    {
-                       Line(0.2f, 0.62f, 0.44f, 0.62f, 0.008f, 0x5c6bc0),
-                       Line(0.2f, 0.62f, 0.2f, 0.8f, 0.008f, 0x5c6bc0),
-                       Line(0.44f, 0.62f, 0.44f, 0.8f, 0.008f, 0x5c6bc0),
-                       Text("?", 0.32f, 0.71f, 0.09f, 0x5c6bc0).Outline(0, 0),
-                       Emoji("💰", 0.76f, 0.24f, 0.24f).Rot(20),
-                       Line(0.52f, 0.48f, 0.62f, 0.36f, 0.012f, 0xffffff),
-                       Line(0.58f, 0.54f, 0.68f, 0.42f, 0.012f, 0xffffff),
-                       Emoji("😱", 0.16f, 0.26f, 0.22f),
-                       Emoji("🪽", 0.8f, 0.6f, 0.12f).Alpha(0.5f),
-                       Line(0.72f, 0.52f, 0.88f, 0.68f, 0.012f, 0xd50000),
+                       Emoji("😱", 0.16f, 0.3f, 0.22f),
+                       Rect(0.34f, 0.74f, 0.3f, 0.06f, 0x8d6e63).Round(0.01f),
+                       Emoji("👛", 0.34f, 0.64f, 0.2f),
+                       Text("0", 0.5f, 0.56f, 0.06f, 0xffffff).Outline(0x5c6bc0),
+                       Line(0.42f, 0.5f, 0.52f, 0.38f, 0.01f, 0xffffff),
+                       Line(0.48f, 0.54f, 0.58f, 0.42f, 0.01f, 0xffffff),
+                       Emoji("💰", 0.72f, 0.24f, 0.2f).Rot(20),
+                       Emoji("💵", 0.58f, 0.3f, 0.1f).Rot(-15),
+                       Emoji("🪶", 0.86f, 0.52f, 0.1f).Alpha(0.6f),
+                       Line(0.8f, 0.46f, 0.92f, 0.58f, 0.012f, 0xd50000),
+                       Line(0.92f, 0.46f, 0.8f, 0.58f, 0.012f, 0xd50000),
                    }});
-    // 一语道破: one word, and the bubble of illusion bursts.
+    // 一语道破: a single word pierces the mask, and the truth behind it lies bare.
     out.push_back({"101",
                    129,
                    Sky(0xfffde7, 0xfff59d),
                    {
-                       Emoji("🗣️", 0.2f, 0.6f, 0.34f),
-                       Circle(0.44f, 0.34f, 0.18f, 0xffffff),
-                       Text("1", 0.44f, 0.34f, 0.1f, 0xf57f17).Outline(0, 0),
-                       Arrow(0.46f, 0.6f, 0.64f, 0.5f, 0.025f, 0xf57f17),
-                       Emoji("🎈", 0.78f, 0.36f, 0.28f).Alpha(0.8f),
-                       Emoji("💥", 0.72f, 0.46f, 0.2f),
-                       Emoji("💡", 0.8f, 0.82f, 0.14f),
+                       Emoji("🗣️", 0.18f, 0.56f, 0.3f),
+                       Circle(0.36f, 0.26f, 0.16f, 0xffffff),
+                       Triangle(0.32f, 0.32f, 0.38f, 0.33f, 0.3f, 0.4f, 0xffffff),
+                       Text("1", 0.36f, 0.26f, 0.08f, 0xf57f17).Outline(0, 0),
+                       Arrow(0.36f, 0.56f, 0.62f, 0.5f, 0.025f, 0xf57f17),
+                       Circle(0.76f, 0.5f, 0.3f, 0xfff176).Alpha(0.8f),
+                       Emoji("💡", 0.8f, 0.5f, 0.18f),
+                       Emoji("🎭", 0.66f, 0.44f, 0.22f).Rot(-25).Alpha(0.85f),
+                       Emoji("💥", 0.64f, 0.52f, 0.12f),
+                       Emoji("❗", 0.9f, 0.2f, 0.08f),
                    }});
-    // 心血来潮: a sudden wave rises in the heart: a whim out of nowhere.
+    // 心血来潮: a tide surges up out of the heart and breaks as a sudden idea.
     out.push_back({"167",
                    130,
                    Sky(0xe1f5fe, 0xb3e5fc),
                    {
-                       Emoji("🌊", 0.34f, 0.6f, 0.5f),
-                       Emoji("❤️", 0.62f, 0.56f, 0.34f),
-                       Emoji("💡", 0.62f, 0.2f, 0.18f),
-                       Emoji("⚡", 0.84f, 0.32f, 0.12f),
-                       Emoji("❗", 0.86f, 0.12f, 0.1f),
+                       Emoji("❤️", 0.5f, 0.8f, 0.26f),
+                       Emoji("🌊", 0.5f, 0.5f, 0.4f),
+                       Arrow(0.5f, 0.68f, 0.5f, 0.3f, 0.02f, 0x0277bd),
+                       Circle(0.5f, 0.18f, 0.22f, 0xfff59d).Alpha(0.8f),
+                       Emoji("💡", 0.5f, 0.18f, 0.14f),
+                       Emoji("⚡", 0.72f, 0.14f, 0.1f),
+                       Emoji("🤩", 0.16f, 0.3f, 0.18f),
+                       Emoji("🏃", 0.84f, 0.62f, 0.2f).Flip(),
+                       Emoji("❗", 0.84f, 0.36f, 0.08f),
                    }});
     // 毛骨悚然: so terrified the hair stands on end.
     out.push_back({"168",
@@ -389,18 +397,22 @@ void AddPicturesLevels121To161(std::vector<IdiomPicture>& out) {
                        Emoji("🐟", 0.2f, 0.2f, 0.14f),
                        Emoji("❓", 0.36f, 0.1f, 0.1f),
                    }});
-    // 大功告成: the great task is done: trophy and celebration.
+    // 大功告成: the great work stands finished: the ribbon is cut, the builders cheer.
     out.push_back({"185",
                    148,
-                   Sky(0xfff59d, 0xffca28),
+                   Sky(0x81d4fa, 0xfff59d, G::Floor, 0.84f, 0xbcaaa4, 0x8d6e63),
                    {
-                       Circle(0.5f, 0.46f, 0.56f, 0xffffff).Alpha(0.45f),
-                       Emoji("🏆", 0.5f, 0.46f, 0.44f),
-                       Emoji("🎉", 0.14f, 0.2f, 0.2f),
-                       Emoji("🎊", 0.86f, 0.2f, 0.2f),
-                       Emoji("✅", 0.5f, 0.86f, 0.14f),
-                       Emoji("🎆", 0.14f, 0.78f, 0.14f),
-                       Emoji("🎇", 0.86f, 0.78f, 0.14f),
+                       Emoji("🏗️", 0.14f, 0.44f, 0.26f),
+                       Emoji("🏛️", 0.54f, 0.44f, 0.44f),
+                       Line(0.06f, 0.72f, 0.94f, 0.72f, 0.018f, 0xe53935),
+                       Emoji("🎀", 0.54f, 0.72f, 0.12f),
+                       Emoji("✂️", 0.66f, 0.7f, 0.08f),
+                       Emoji("👷", 0.2f, 0.8f, 0.14f),
+                       Emoji("🙌", 0.34f, 0.8f, 0.1f),
+                       Emoji("👷", 0.84f, 0.8f, 0.14f).Flip(),
+                       Emoji("🎆", 0.86f, 0.16f, 0.16f),
+                       Emoji("🎉", 0.3f, 0.12f, 0.12f),
+                       Emoji("✅", 0.88f, 0.44f, 0.1f),
                    }});
     // 寸步不离: the ducklings never leave their mother by even an inch.
     out.push_back({"186",
@@ -515,18 +527,22 @@ void AddPicturesLevels121To161(std::vector<IdiomPicture>& out) {
                        Emoji("🧑", 0.14f, 0.78f, 0.18f),
                        Emoji("🧔", 0.86f, 0.78f, 0.18f),
                    }});
-    // 红颜祸水: a beauty whose charm brings a flood of ruin on the kingdom.
+    // 红颜祸水: a dazzling beauty before the palace, and the flood and fire that ruin the kingdom.
     out.push_back({"196",
                    158,
-                   Sky(0x4a148c, 0xc2185b, G::Water, 0.76f, 0x5c6bc0, 0x283593),
-                   {
-                       Emoji("💃", 0.26f, 0.5f, 0.4f),
-                       Emoji("💋", 0.2f, 0.14f, 0.14f),
-                       Emoji("🏯", 0.74f, 0.54f, 0.36f).Rot(18),
-                       Emoji("🌊", 0.62f, 0.8f, 0.26f),
-                       Emoji("🌊", 0.88f, 0.78f, 0.2f),
-                       Emoji("⚡", 0.84f, 0.18f, 0.14f),
-                   }});
+                   Sky(0x4a148c, 0xc2185b, G::Water, 0.78f, 0x5c6bc0, 0x283593),
+                   Join({
+                       Pavilion(0.72f, 0.74f, 0.4f, 0.16f, 2, 0xb71c1c, 0xf9a825),
+                       {
+                           Emoji("🔥", 0.86f, 0.38f, 0.12f),
+                           Emoji("🌊", 0.6f, 0.8f, 0.22f),
+                           Emoji("🌊", 0.86f, 0.8f, 0.2f),
+                           Emoji("💃", 0.24f, 0.54f, 0.38f),
+                           Emoji("💋", 0.12f, 0.16f, 0.1f),
+                           Emoji("⚡", 0.56f, 0.14f, 0.12f),
+                           Emoji("👑", 0.8f, 0.12f, 0.1f).Rot(30),
+                       },
+                   })});
     // 画虎成犬: he meant to paint a tiger, and it came out a dog.
     out.push_back({"154",
                    159,

@@ -28,7 +28,7 @@ Samples PencilTap(int variant) {
 Samples DrawJingle(int variant) {
     // "Again?": two level notes then a soft rising third, on a marimba.
     Rng rng(Seed("draw_jingle", variant));
-    Samples s = Silence(1.8f);
+    Samples s = Silence(2.6f);
     const float k = Cents(rng.Range(-8, 8));
     const float notes[] = {587.33f, 587.33f, 739.99f};
     const float at[] = {0, 0.16f, 0.36f};
@@ -41,7 +41,7 @@ Samples DrawJingle(int variant) {
 Samples LoseJingle(int variant) {
     // The opponent's line: a falling minor triad, kind rather than sad.
     Rng rng(Seed("lose_jingle", variant));
-    Samples s = Silence(2.0f);
+    Samples s = Silence(2.8f);
     const float k = Cents(rng.Range(-8, 8));
     const float notes[] = {659.26f, 523.25f, 440.0f};
     for (int i = 0; i < 3; ++i) AddMarimba(s, rng, i * 0.15f, notes[i] * k, 0.7f - 0.08f * i);

@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-const std::set<std::string> kLoops = {"music_calm", "spin"};
+const std::set<std::string> kLoops = {"music_calm", "spin", "rubber_stretch"};
 
 // Power of one frequency in the first `seconds` of a sound (Goertzel).
 double PowerAt(const synth::Samples& s, double freq, float seconds) {

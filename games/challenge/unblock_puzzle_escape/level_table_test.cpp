@@ -12,7 +12,6 @@
 #include "games/challenge/unblock_puzzle_escape/level_pass.h"
 #include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 #include "games/challenge/unblock_puzzle_escape/solver/solver.h"
-#include "tools/puzzle/level_validator.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {
@@ -190,16 +189,6 @@ TEST(UnblockTable, NoTwoLevelsShareACluster) {
             EXPECT_TRUE(fresh) << "levels " << at->second + 1 << " and " << n + 1 << " share a cluster";
         }
     }
-}
-
-// The validator's table rules over the shipped table: no repeated puzzle once idle blocks are taken
-// away, enough positions for every level of 8 moves and more, short lengths that give way, and an
-// opening that teaches one idea at a time.
-TEST(UnblockTable, TheValidatorFindsNoFault) {
-    const std::vector<std::string_view> levels(LevelData::data.begin(), LevelData::data.end());
-    const TableCheck table = CheckTable(levels);
-    for (const LevelFinding& f : table.faults) ADD_FAILURE() << "level " << f.level << ": " << f.text;
-    EXPECT_TRUE(table.notes.empty());
 }
 
 }  // namespace

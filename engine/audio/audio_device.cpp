@@ -157,7 +157,8 @@ AudioHandle AudioDevice::CreateBuffer(const int16_t* pcm, int frames, int channe
     return b;
 }
 
-bool AudioDevice::FillBuffer(AudioHandle buffer, const int16_t* pcm, int frames, int channels, int frequency) {
+bool AudioDevice::FillBuffer(AudioHandle buffer, const int16_t* pcm, int frames, int channels,
+                             int frequency) {
     if (silent()) return false;
     alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm,
                  (ALsizei)(frames * channels * sizeof(int16_t)), frequency);

@@ -33,10 +33,13 @@ struct Counted {
 };
 class ToneStream : public AudioStream {
   public:
-    explicit ToneStream(std::shared_ptr<Counted> counted) : mCounted(std::move(counted)) { ++mCounted->opened; }
+    explicit ToneStream(std::shared_ptr<Counted> counted) : mCounted(std::move(counted)) {
+        ++mCounted->opened;
+    }
     void Read(float* out, size_t frames) override {
         for (size_t i = 0; i < frames; ++i, ++mCounted->frames)
-            out[2 * i] = out[2 * i + 1] = 0.3f * std::sin(2 * 3.14159265f * 330 * (float)(mCounted->frames % 44100) / 44100.0f);
+            out[2 * i] = out[2 * i + 1] =
+                0.3f * std::sin(2 * 3.14159265f * 330 * (float)(mCounted->frames % 44100) / 44100.0f);
     }
 
   private:

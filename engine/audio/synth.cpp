@@ -127,7 +127,8 @@ std::shared_ptr<AudioClip> MakeClip(const std::string& nameAndVariant) {
         const recipes::StreamRecipe& r = Streams().at(request->name);
         int variant = request->variant;
         return AudioClip::CreateStreamed("Audio/Synth/" + nameAndVariant, r.channels, kSampleRate,
-                                         (size_t)r.frames(variant), [open = r.open, variant] { return open(variant); });
+                                         (size_t)r.frames(variant),
+                                         [open = r.open, variant] { return open(variant); });
     }
     auto samples = Render(nameAndVariant);
     if (!samples) return nullptr;

@@ -242,7 +242,8 @@ Room::Room(float size, int spread) {
     // lining up into a metallic ring; `spread` detunes a second channel's room from the first.
     constexpr int kCombs[] = {1116, 1188, 1277, 1356, 1422, 1491};
     constexpr int kAllPasses[] = {556, 441, 341};
-    for (int d : kCombs) mCombs.push_back({std::vector<float>(std::max(1, (int)((d + spread) * size)), 0.0f)});
+    for (int d : kCombs)
+        mCombs.push_back({std::vector<float>(std::max(1, (int)((d + spread) * size)), 0.0f)});
     for (int d : kAllPasses)
         mPasses.push_back({std::vector<float>(std::max(1, (int)((d + spread) * size)), 0.0f)});
 }

@@ -68,7 +68,8 @@ Samples Clink(int variant) {
     st.tickBand = 7000;
     st.tickDecay = 0.0015f;
     st.shimmerCents = 6;
-    st.touch = {.brightness = 0.75f + 0.5f * TakeSpread(variant, 1), .ring = 0.8f + 0.4f * TakeSpread(variant, 2)};
+    st.touch = {.brightness = 0.75f + 0.5f * TakeSpread(variant, 1),
+                .ring = 0.8f + 0.4f * TakeSpread(variant, 2)};
     AddStrike(s, rng, st, modes, (int)std::size(modes));
     FinishOneShotAt(s, kImpactLufs);
     return s;
@@ -85,7 +86,8 @@ Samples Knock(int variant) {
     st.tickAmp = 0.45f;
     st.tickBand = 1300;
     st.tickDecay = 0.008f;
-    st.touch = {.brightness = 0.8f + 0.4f * TakeSpread(variant, 1), .ring = 0.8f + 0.4f * TakeSpread(variant, 2)};
+    st.touch = {.brightness = 0.8f + 0.4f * TakeSpread(variant, 1),
+                .ring = 0.8f + 0.4f * TakeSpread(variant, 2)};
     AddStrike(s, rng, st, modes, (int)std::size(modes));
     AddTone(s, {.freq = 115, .amp = 0.4f, .attack = 0.001f, .decay = 0.03f, .glide = -0.2f});
     FinishOneShotAt(s, kImpactLufs);
@@ -128,7 +130,8 @@ Samples Thud(int variant) {
     Samples s = Silence(0.45f);
     float f = 92 + 36 * TakeSpread(variant, 0);
     AddTone(s, {.freq = f, .amp = 1, .attack = 0.002f, .decay = 0.045f, .glide = -0.25f, .glideTime = 0.04f});
-    const float overtones[][3] = {{2.1f, 0.5f, 0.03f}, {3.3f, 0.55f, 0.022f}, {5.2f, 0.35f, 0.014f}, {7.9f, 0.2f, 0.008f}};
+    const float overtones[][3] = {
+        {2.1f, 0.5f, 0.03f}, {3.3f, 0.55f, 0.022f}, {5.2f, 0.35f, 0.014f}, {7.9f, 0.2f, 0.008f}};
     for (auto [ratio, amp, decay] : overtones)
         AddTone(s, {.freq = f * ratio, .amp = amp, .attack = 0.0015f, .decay = decay});
     AddNoise(s, rng, {.amp = 0.5f, .attack = 0.001f, .decay = 0.02f, .lowPass = 700});

@@ -11,24 +11,28 @@ namespace engine::synth::recipes {
 using namespace dsp;
 
 namespace {
-// A band-pass whose centre may move every sample (the topology-preserving state-variable
-// form, stable however fast it is swept).
+// A band-pass whose centre may move while it runs (the topology-preserving state-variable form,
+// stable however fast it is swept).
 class SweptBand {
   public:
     explicit SweptBand(float q) : mK(1 / q) {}
-    float Process(float x, float centre) {
+    void SetCentre(float centre) {
         float g = std::tan(std::numbers::pi_v<float> * std::min(centre, kRate * 0.45f) / kRate);
-        float a1 = 1 / (1 + g * (g + mK)), a2 = g * a1, a3 = g * a2;
+        mA1 = 1 / (1 + g * (g + mK));
+        mA2 = g * mA1;
+        mA3 = g * mA2;
+    }
+    float Process(float x) {
         float v3 = x - mIc2;
-        float v1 = a1 * mIc1 + a2 * v3;
-        float v2 = mIc2 + a2 * mIc1 + a3 * v3;
+        float v1 = mA1 * mIc1 + mA2 * v3;
+        float v2 = mIc2 + mA2 * mIc1 + mA3 * v3;
         mIc1 = 2 * v1 - mIc1;
         mIc2 = 2 * v2 - mIc2;
         return v1 * mK;  // 0 dB at the centre
     }
 
   private:
-    float mK, mIc1 = 0, mIc2 = 0;
+    float mK, mA1 = 0, mA2 = 0, mA3 = 0, mIc1 = 0, mIc2 = 0;
 };
 }  // namespace
 
@@ -51,23 +55,28 @@ Samples Spin(int variant) {
         body[i] = rng.Signed();
     }
     const int passes = 60;  // arm passes in the loop
-    const double twoPi = 2 * std::numbers::pi;
     const float wobble[2] = {rng.Range(0.2f, 0.45f), rng.Range(0.1f, 0.3f)};
     const float wobblePhase = rng.Unit();
-    SweptBand whoosh(1.4f), hiss(0.9f);
-    Biquad rumble = Biquad::BandPass(260, 0.8f);
+    SweptBand whoosh(1.4f);
+    Biquad hiss = Biquad::BandPass(5200, 0.9f), rumble = Biquad::BandPass(260, 0.8f);
+    // The rotation's shapes, once for both passes: how far into an arm's sweep, the balls'
+    // flutter (seven of them, rolling at about 0.4 of the spin, itself a third of the arms),
+    // the body's turn.
+    Samples sweep(n), flutter(n), turn(n);
+    for (int i = 0; i < n; ++i) {
+        double t = (double)i / n;  // 0..1 round the loop
+        double arms = passes * t + wobble[0] * Sine(2 * t) + wobble[1] * Sine(3 * t + wobblePhase);
+        float x = 0.5f - 0.5f * Sine(arms + 0.25);
+        sweep[i] = x * x;
+        flutter[i] = 0.75f + 0.25f * Sine(arms * 7 * 0.4 / 3);
+        turn[i] = 0.7f + 0.3f * Sine(arms / 3);
+    }
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < n; ++i) {
-            double t = (double)i / n;  // 0..1 round the loop
-            double arms = passes * t + wobble[0] * std::sin(twoPi * 2 * t) +
-                          wobble[1] * std::sin(twoPi * (3 * t + wobblePhase));
-            float sweep = (float)(0.5 - 0.5 * std::cos(twoPi * arms));
-            sweep *= sweep;
-            // Seven balls roll past the race at about 0.4 of the spin, itself a third of the arms.
-            float flutter = 0.75f + 0.25f * (float)std::sin(twoPi * arms * 7 * 0.4 / 3);
-            float a = whoosh.Process(air[i], 700 + 1500 * sweep) * (0.25f + 0.75f * sweep);
-            float b = hiss.Process(bearing[i], 5200) * 0.22f * flutter;
-            float c = rumble.Process(body[i]) * 0.35f * (0.7f + 0.3f * (float)std::sin(twoPi * arms / 3));
+            if (i % 8 == 0) whoosh.SetCentre(700 + 1500 * sweep[i]);  // smooth enough at 5 kHz
+            float a = whoosh.Process(air[i]) * (0.25f + 0.75f * sweep[i]);
+            float b = hiss.Process(bearing[i]) * 0.22f * flutter[i];
+            float c = rumble.Process(body[i]) * 0.35f * turn[i];
             if (pass == 1) s[i] = a + b + c;
         }
     FinishLoopAt(s, kImpactLufs);

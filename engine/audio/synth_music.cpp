@@ -1,4 +1,5 @@
-// The music player: the score's notes on the shared instruments, placed in stereo, in one room, block by block.
+// The music player: the score's notes on the shared instruments, placed in stereo, in one room, block by
+// block.
 #include "engine/audio/synth_music.h"
 
 #include <algorithm>
@@ -21,14 +22,14 @@ struct Place {
     float pan, send;
 };
 constexpr Place kPlaces[kBuses] = {
-    {-0.2f, 1},   // melody, just left of centre
-    {0.5f, 1.2f}, // its echo answers from the right
-    {0.35f, 1},   // harp
-    {0, 0.5f},    // bass, centred and drier
-    {0, 1},       // pad, middle voice
-    {0.15f, 1.3f},// bells
-    {-0.7f, 1},   // pad, low-detuned voice
-    {0.7f, 1},    // pad, high-detuned voice
+    {-0.2f, 1},     // melody, just left of centre
+    {0.5f, 1.2f},   // its echo answers from the right
+    {0.35f, 1},     // harp
+    {0, 0.5f},      // bass, centred and drier
+    {0, 1},         // pad, middle voice
+    {0.15f, 1.3f},  // bells
+    {-0.7f, 1},     // pad, low-detuned voice
+    {0.7f, 1},      // pad, high-detuned voice
 };
 constexpr float kWet = 0.35f;
 // Sets the music's level to kMusicLufs (integrated, measured over a whole pass).

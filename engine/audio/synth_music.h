@@ -57,8 +57,8 @@ class Player final : public AudioStream {
     uint64_t mSeed;
     std::vector<Event> mEvents;  // sorted by start
     int64_t mPeriod, mLongest = 0;
-    int64_t mBlockStart = 0;  // frame of the block in mBlock
-    size_t mRead = 0;         // frames of mBlock already handed out
+    int64_t mBlockStart = 0;    // frame of the block in mBlock
+    size_t mRead = 0;           // frames of mBlock already handed out
     std::vector<float> mBlock;  // interleaved stereo
     std::vector<Samples> mBuses;
     std::unique_ptr<dsp::Room> mRoomLeft, mRoomRight;

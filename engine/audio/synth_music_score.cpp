@@ -9,10 +9,10 @@ using namespace dsp;
 
 namespace {
 struct Chord {
-    int bass;        // the bass player's root
-    int pad[4];      // the pad's voicing, low to high, all above the bass's register
-    int arpeggio[4]; // the harp's walk through the chord
-    int tones[3];    // chord tones a melody may land on (pitch classes 0-11)
+    int bass;         // the bass player's root
+    int pad[4];       // the pad's voicing, low to high, all above the bass's register
+    int arpeggio[4];  // the harp's walk through the chord
+    int tones[3];     // chord tones a melody may land on (pitch classes 0-11)
 };
 // Voiced from G3 up (the roots are left to the bass), so the pads do not thicken the low end.
 const Chord kC = {48, {55, 60, 62, 67}, {60, 67, 64, 62}, {0, 4, 7}};
@@ -79,11 +79,21 @@ class Composer {
         const Section sections[] = {
             {home, Section::Theme, Harp::OffBeats, Bass::Bars, 0.12f, true, false},
             {home, Section::ThemeVaried, Harp::Flowing, Bass::Bars, 0.11f, true, false},
-            {{&kF, &kG6, &kEm, &kAm, &kF, &kG6, &kC, &kC}, Section::Invented, Harp::OffBeats, Bass::Syncopated,
-             0.11f, true, false},
+            {{&kF, &kG6, &kEm, &kAm, &kF, &kG6, &kC, &kC},
+             Section::Invented,
+             Harp::OffBeats,
+             Bass::Syncopated,
+             0.11f,
+             true,
+             false},
             {twice({&kAm, &kF, &kC, &kG6}), Section::None, Harp::Flowing, Bass::Slow, 0.1f, false, true},
-            {{&kF, &kG6, &kEm, &kAm, &kDm, &kG6, &kC, &kG6}, Section::Invented, Harp::Sparse, Bass::Syncopated,
-             0.11f, false, true},
+            {{&kF, &kG6, &kEm, &kAm, &kDm, &kG6, &kC, &kG6},
+             Section::Invented,
+             Harp::Sparse,
+             Bass::Syncopated,
+             0.11f,
+             false,
+             true},
             {home, Section::ThemeVaried, Harp::OffBeats, Bass::Bars, 0.12f, true, false},
         };
         double at = 0;
@@ -195,7 +205,8 @@ class Composer {
     // beats landing on chord tones, steps rather than leaps, a long note to close.
     std::vector<MelodyNote> Invent(const std::vector<const Chord*>& bars) {
         static const std::vector<float> kRhythms[] = {
-            {0, 1.5f, 2, 3}, {0, 2}, {0, 1, 2, 3}, {0, 0.5f, 1, 3}, {0, 1.5f, 3}, {0.5f, 1, 2.5f}, {0, 2, 2.5f},
+            {0, 1.5f, 2, 3}, {0, 2},          {0, 1, 2, 3}, {0, 0.5f, 1, 3},
+            {0, 1.5f, 3},    {0.5f, 1, 2.5f}, {0, 2, 2.5f},
         };
         std::vector<MelodyNote> tune;
         int rung = RungOf(76) + mRng.Below(3) - 1;
@@ -211,15 +222,21 @@ class Composer {
             for (size_t i = 0; i < beats.size(); ++i) {
                 float beat = beats[i];
                 bool strong = beat == 0 || beat == 2;
-                if (last && i == 1) break;  // the close: one long note
-                int step = mRng.Below(5) - 2;                       // -2 to 2 rungs
-                if (rung > 7) step = -std::abs(step);               // come down from high
-                if (rung < 2) step = std::abs(step);                // and up from low
+                if (last && i == 1) break;             // the close: one long note
+                int step = mRng.Below(5) - 2;          // -2 to 2 rungs
+                if (rung > 7) step = -std::abs(step);  // come down from high
+                if (rung < 2) step = std::abs(step);   // and up from low
                 rung = std::clamp(rung + step, 0, kRungs - 1);
                 if (strong || last) {  // the nearest chord tone
                     for (int d = 0; d < kRungs; ++d) {
-                        if (rung - d >= 0 && InChord(c, kLadder[rung - d])) { rung -= d; break; }
-                        if (rung + d < kRungs && InChord(c, kLadder[rung + d])) { rung += d; break; }
+                        if (rung - d >= 0 && InChord(c, kLadder[rung - d])) {
+                            rung -= d;
+                            break;
+                        }
+                        if (rung + d < kRungs && InChord(c, kLadder[rung + d])) {
+                            rung += d;
+                            break;
+                        }
                     }
                 }
                 float v = beat == 0 ? 0.85f : (beat == 2 ? 0.72f : 0.6f);
@@ -235,7 +252,8 @@ class Composer {
             const Chord& c = *bars[b];
             int n = c.arpeggio[mRng.Below(4)] + 24;
             Add(at + 4.0 * b + Nudge(8), Part::Bell, n, Touch(0.8f));
-            if (mRng.Unit() < 0.5f) Add(at + 4.0 * b + 2 + Nudge(8), Part::Bell, c.arpeggio[1] + 24, Touch(0.55f));
+            if (mRng.Unit() < 0.5f)
+                Add(at + 4.0 * b + 2 + Nudge(8), Part::Bell, c.arpeggio[1] + 24, Touch(0.55f));
         }
     }
 

@@ -1,4 +1,5 @@
-// The calm music: over three minutes before it repeats, seamless at the turn, stereo, level-matched, deterministic.
+// The calm music: over three minutes before it repeats, seamless at the turn, stereo, level-matched,
+// deterministic.
 #include "engine/audio/synth_music.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ TEST(MusicTest, TheScoreRunsOverThreeMinutesBeforeItRepeats) {
     const int grid = (int)std::lround(score.beats * 2);
     std::set<std::tuple<int, int, int>> heard;
     for (auto& n : score.notes)
-        if (n.part != music::Part::Pad) heard.insert({(int)std::lround(n.beat * 2) % grid, (int)n.part, n.midi});
+        if (n.part != music::Part::Pad)
+            heard.insert({(int)std::lround(n.beat * 2) % grid, (int)n.part, n.midi});
     for (int lag = 1; lag < grid; ++lag) {
         size_t same = 0;
         for (auto [at, part, midi] : heard) same += heard.count({(at + lag) % grid, part, midi});
@@ -61,7 +63,8 @@ TEST(MusicTest, TheScoreRunsOverThreeMinutesBeforeItRepeats) {
     ASSERT_EQ(again.notes.size(), score.notes.size());
     for (size_t i = 0; i < score.notes.size(); ++i) EXPECT_EQ(again.notes[i].beat, score.notes[i].beat);
     bool differs = other.notes.size() != score.notes.size();
-    for (size_t i = 0; !differs && i < score.notes.size(); ++i) differs = other.notes[i].midi != score.notes[i].midi;
+    for (size_t i = 0; !differs && i < score.notes.size(); ++i)
+        differs = other.notes[i].midi != score.notes[i].midi;
     EXPECT_TRUE(differs);
 }
 
@@ -123,7 +126,8 @@ TEST(MusicTest, ItIsStereoAtItsLevelAndLeavesRoomForTheBass) {
 
 TEST(MusicTest, InterfaceSoundsStandClearOfTheMusic) {
     // The shell plays the music at volume 0.55. In the octave where each interface sound is
-    // strongest, it must rise well above the music's loudest three seconds in that octave.
+    // strongest, it must rise well above the music's loudest three seconds in that octave; the
+    // button tap, short and heard most, by 10 dB.
     auto music = Excerpt(0, 32);
     const size_t frames = music.size() / 2;
     auto octave = [](measure::Samples s, double low) {
@@ -132,20 +136,25 @@ TEST(MusicTest, InterfaceSoundsStandClearOfTheMusic) {
         for (float& x : s) x = d.Process(c.Process(b.Process(a.Process(x))));
         return s;
     };
-    for (const char* name : {"tap", "coin", "win", "soft_error"}) {
-        auto s = Render(name);
-        ASSERT_TRUE(s);
-        auto octaves = measure::BandLevels(*s, kRate, 1);
-        double low = 63 * std::pow(2.0, std::max_element(octaves.begin(), octaves.end()) - octaves.begin());
-        measure::Samples left(frames), right(frames);
-        for (size_t i = 0; i < frames; ++i) left[i] = 0.55f * music[2 * i], right[i] = 0.55f * music[2 * i + 1];
-        left = octave(left, low), right = octave(right, low);
-        std::vector<float> both(2 * frames);
-        for (size_t i = 0; i < frames; ++i) both[2 * i] = left[i], both[2 * i + 1] = right[i];
-        // A mono sound reaches the two speakers with the power of one channel, as BS.1770 counts.
-        double musicLevel = dsp::MaxLoudness(both.data(), frames, 2, kRate, 3);
-        EXPECT_GE(dsp::MaxLoudness(octave(*s, low), kRate) - musicLevel, 6) << name << " from " << low << " Hz";
-    }
+    for (const char* name : {"tap", "coin", "win", "soft_error"})
+        for (int v = 0; v < 3; ++v) {
+            auto s = Render(name + std::string("#") + std::to_string(v));
+            ASSERT_TRUE(s);
+            auto octaves = measure::BandLevels(*s, kRate, 1);
+            double low =
+                63 * std::pow(2.0, std::max_element(octaves.begin(), octaves.end()) - octaves.begin());
+            measure::Samples left(frames), right(frames);
+            for (size_t i = 0; i < frames; ++i)
+                left[i] = 0.55f * music[2 * i], right[i] = 0.55f * music[2 * i + 1];
+            left = octave(left, low), right = octave(right, low);
+            std::vector<float> both(2 * frames);
+            for (size_t i = 0; i < frames; ++i) both[2 * i] = left[i], both[2 * i + 1] = right[i];
+            // A mono sound reaches the two speakers with the power of one channel, as BS.1770 counts.
+            double musicLevel = dsp::MaxLoudness(both.data(), frames, 2, kRate, 3);
+            EXPECT_GE(dsp::MaxLoudness(octave(*s, low), kRate) - musicLevel,
+                      name == std::string("tap") ? 10 : 6)
+                << name << "#" << v << " from " << low << " Hz";
+        }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ Samples Tap(int variant) {
     // tone apart and ring a little longer or shorter.
     Rng rng(Seed("tap", variant));
     Samples s = Silence(0.3f);
-    const float pitches[] = {1250, 1115, 1400};
+    const float pitches[] = {1400, 1250, 1575};
     float f = pitches[variant % 3] * rng.Range(0.99f, 1.01f);
     float ring = 0.024f + 0.014f * TakeSpread(variant, 1);
     AddTone(s, {.freq = f, .amp = 1, .attack = 0.0015f, .decay = ring, .glide = -0.15f, .glideTime = 0.012f});
@@ -61,7 +61,8 @@ Samples Coin(int variant) {
     // follows and how long they ring.
     Rng rng(Seed("coin", variant));
     Samples s = Silence(3.2f);
-    const float pairs[][2] = {{987.77f, 1318.51f}, {880.00f, 1174.66f}, {1046.50f, 1396.91f}, {783.99f, 1046.50f}};
+    const float pairs[][2] = {
+        {987.77f, 1318.51f}, {880.00f, 1174.66f}, {1046.50f, 1396.91f}, {783.99f, 1046.50f}};
     const float* pair = pairs[variant % 4];
     bool falling = (variant / 4) % 2;  // every other round of four drops the fourth instead
     float gap = 0.06f + 0.04f * TakeSpread(variant, 1);

@@ -1,4 +1,5 @@
-// Generated sounds: clean and repeatable, takes that differ, one loudness per family, notes that land in tune and at their level.
+// Generated sounds: clean and repeatable, takes that differ, one loudness per family, notes that land in tune
+// and at their level.
 #include "engine/audio/synth.h"
 
 #include <gtest/gtest.h>
@@ -135,8 +136,8 @@ TEST(SynthTest, EachFamilyPlaysAtOneLoudness) {
                 if (l < lo) lo = l, quietest = name + "#" + std::to_string(v);
                 if (l > hi) hi = l, loudest = name + "#" + std::to_string(v);
             }
-        EXPECT_LE(hi - lo, 2.0) << family << ": " << quietest << " at " << lo << " LUFS, " << loudest << " at "
-                                << hi;
+        EXPECT_LE(hi - lo, 2.0) << family << ": " << quietest << " at " << lo << " LUFS, " << loudest
+                                << " at " << hi;
     }
 }
 
@@ -161,7 +162,8 @@ TEST(SynthTest, ChimesAndXylophoneBarsAreEvenAndInTune) {
                 double f = 440 * std::pow(2.0, (in.midi[i] - 69) / 12.0);
                 double fundamental = PowerAt(s, kRate, f, 0, 0.05f);
                 for (double ratio : {2.0, 2.76, 3.0, 3.93, 5.4, 6.2})
-                    EXPECT_GT(fundamental, PowerAt(s, kRate, f * ratio, 0, 0.05f)) << name << "#" << v << " x" << ratio;
+                    EXPECT_GT(fundamental, PowerAt(s, kRate, f * ratio, 0, 0.05f))
+                        << name << "#" << v << " x" << ratio;
                 double heard = PeakFrequency(s, kRate, f, 60, 0.05f, 0.4f);
                 EXPECT_LE(std::abs(Cents(heard, f)), 10) << name << "#" << v << " sounds at " << heard;
             }
@@ -179,10 +181,14 @@ TEST(SynthTest, StruckNotesLandAtTheirVelocityAndDoNotSwell) {
         float lowest, highest;
     };
     const Instrument instruments[] = {
-        {"marimba", [](auto& s, auto& r, float f, float a) { synth::dsp::AddMarimba(s, r, 0.02f, f, a); }, 110, 1800},
-        {"xylophone", [](auto& s, auto& r, float f, float a) { synth::dsp::AddXylophone(s, r, 0.02f, f, a); }, 500, 2100},
-        {"bell", [](auto& s, auto& r, float f, float a) { synth::dsp::AddBell(s, r, 0.02f, f, a, 0.6f); }, 700, 2100},
-        {"bamboo", [](auto& s, auto& r, float f, float a) { synth::dsp::AddBambooTube(s, r, 0.02f, f, a); }, 390, 1050},
+        {"marimba", [](auto& s, auto& r, float f, float a) { synth::dsp::AddMarimba(s, r, 0.02f, f, a); },
+         110, 1800},
+        {"xylophone", [](auto& s, auto& r, float f, float a) { synth::dsp::AddXylophone(s, r, 0.02f, f, a); },
+         500, 2100},
+        {"bell", [](auto& s, auto& r, float f, float a) { synth::dsp::AddBell(s, r, 0.02f, f, a, 0.6f); },
+         700, 2100},
+        {"bamboo", [](auto& s, auto& r, float f, float a) { synth::dsp::AddBambooTube(s, r, 0.02f, f, a); },
+         390, 1050},
     };
     auto windowRms = [](const synth::Samples& s, float from) { return Rms(s, kRate, from, 0.01f); };
     for (const Instrument& in : instruments) {
@@ -231,7 +237,8 @@ TEST(SynthTest, TheSpinnerWhirrsWithoutToneOrRepeat) {
     for (int k = 1; k < (int)(s.size() / kRate); ++k) {
         auto other = second(k);
         double ab = 0, aa = 0, bb = 0;
-        for (int i = 0; i < kRate; ++i) ab += first[i] * other[i], aa += first[i] * first[i], bb += other[i] * other[i];
+        for (int i = 0; i < kRate; ++i)
+            ab += first[i] * other[i], aa += first[i] * first[i], bb += other[i] * other[i];
         EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 0.3) << "second " << k << " repeats the first";
     }
 }

@@ -30,10 +30,10 @@ struct Voice::Stream {
     std::unique_ptr<AudioStream> reader;
     std::vector<AudioHandle> idle;  // buffers made and not queued
     std::vector<AudioHandle> all;
-    std::deque<int> queued;         // frames in each queued buffer, oldest first
-    int64_t fed = 0;                // frames handed to OpenAL since the start
-    int64_t played = 0;             // frames of buffers played through
-    long frame = -1;                // the app frame that last topped the queue up
+    std::deque<int> queued;  // frames in each queued buffer, oldest first
+    int64_t fed = 0;         // frames handed to OpenAL since the start
+    int64_t played = 0;      // frames of buffers played through
+    long frame = -1;         // the app frame that last topped the queue up
     std::vector<float> samples;
     std::vector<int16_t> pcm;
 };

@@ -101,6 +101,32 @@ TEST(MusicTest, ThePlayerRepeatsThePieceSeamlesslyWhateverTheBlockSizes) {
     EXPECT_LE(std::abs(turn[seam] - turn[seam - 2]), stepAround);
 }
 
+TEST(MusicTest, MelodyNotesLandAtTheirWrittenVelocity) {
+    // The melody alone through the player, over the theme, its variation and an invented tune:
+    // each note's strike, over what was still ringing from the one before, sits where its
+    // velocity puts it.
+    music::Score score = music::CalmScore(0);
+    std::erase_if(score.notes,
+                  [](const music::Note& n) { return n.part != music::Part::Melody || n.beat > 96; });
+    music::Player player(score);
+    std::vector<float> s(2 * 100 * (size_t)kRate);
+    player.Read(s.data(), s.size() / 2);
+    const double framesPerBeat = 60.0 / score.bpm * kRate;
+    std::vector<double> levels;
+    for (const music::Note& n : score.notes) {
+        size_t at = 2 * (size_t)std::llround(n.beat * framesPerBeat);
+        double before = Rms(s, at - 2 * 441, 2 * 441), onset = 0;
+        for (size_t w = at; w < at + 2 * 1764; w += 2 * 110) onset = std::max(onset, Rms(s, w, 2 * 441));
+        levels.push_back(
+            measure::Db(std::sqrt(std::max(onset * onset - before * before, 1e-12)) / n.velocity));
+    }
+    ASSERT_GT(levels.size(), 60u);
+    std::sort(levels.begin(), levels.end());
+    double median = levels[levels.size() / 2];
+    EXPECT_LE(levels.back() - median, 3);
+    EXPECT_LE(median - levels.front(), 3);
+}
+
 TEST(MusicTest, ItIsStereoAtItsLevelAndLeavesRoomForTheBass) {
     // The theme, the busiest stretch of the piece.
     auto s = Excerpt(0, 32);

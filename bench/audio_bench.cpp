@@ -1,5 +1,4 @@
-// Audio costs: the music's time to first sound and its upkeep, making every generated sound, starting
-// one-shots.
+// Audio costs: the music's first sound and upkeep, every generated sound, starting one-shots.
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/audio_clip.h"

@@ -328,10 +328,15 @@ TEST_P(AudioSourceTest, ALoopingStreamGoesOnAndPicksUpAfterAStall) {
     EXPECT_TRUE(source->isPlaying());
     source->Stop();
     AudioDevice::instance().Open(GetParam() == Output::NullDevice);
+    counted->frames = 0;
     source->Play();
     RunFor(0.1f);
     EXPECT_TRUE(source->isPlaying());
-    source->Stop();
+    // Looping turned off, it finishes the pass it is in: a whole second's worth, no more.
+    source->SetLoop(false);
+    EXPECT_TRUE(EndsWithin(2.5f, [&] { return source->isPlaying(); }));
+    EXPECT_EQ(counted->frames, heard ? 44100 : 0);
+    RunFor(0.05f);
     EXPECT_EQ(AudioDevice::instance().sourcesInUse(), 0);
 }
 

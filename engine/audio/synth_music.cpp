@@ -1,5 +1,4 @@
-// The music player: the score's notes on the shared instruments, placed in stereo, in one room, block by
-// block.
+// The music player: a score's notes on the shared instruments, in stereo, in one room, block by block.
 #include "engine/audio/synth_music.h"
 
 #include <algorithm>
@@ -32,7 +31,7 @@ constexpr Place kPlaces[kBuses] = {
     {0.7f, 1},      // pad, high-detuned voice
 };
 constexpr float kWet = 0.35f;
-// Sets the music's level to kMusicLufs (integrated, measured over a whole pass).
+// Puts the music at kMusicLufs (integrated over a whole pass; the music's tests hold it there).
 constexpr float kGain = 0.447f;
 
 float Midi(int note) {

@@ -1,5 +1,4 @@
-// The calm music: over three minutes before it repeats, seamless at the turn, stereo, level-matched,
-// deterministic.
+// The calm music: three minutes before it repeats, seamless, stereo, at its level, deterministic.
 #include "engine/audio/synth_music.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// Generated sounds: clean and repeatable, takes that differ, one loudness per family, notes that land in tune
-// and at their level.
+// Generated sounds: clean, repeatable, takes that differ, one loudness per family, notes in tune.
 #include "engine/audio/synth.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,9 @@
 #include <AL/al.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -144,19 +146,22 @@ void Voice::Feed() {
         st.played += st.queued.front();
         st.queued.pop_front();
     }
-    const int64_t length = (int64_t)mClip->samplesPerChannel();
+    // Looping, it goes on; else it ends with the pass it is in (the first, unless looping was
+    // turned off on the way).
+    const int64_t length = std::max<int64_t>(1, (int64_t)mClip->samplesPerChannel());
+    const int64_t end = mLoop ? INT64_MAX : std::max(length, (st.fed + length - 1) / length * length);
     // One block a frame however often the voice is asked, more when the queue runs low: the
     // work spreads evenly over the frames.
     int budget = (int)st.queued.size() < kStreamLow ? kStreamLow : (st.frame == Time::frameCount() ? 0 : 1);
     if (budget > 0) st.frame = Time::frameCount();
-    while (budget-- > 0 && (mLoop || st.fed < length)) {
+    while (budget-- > 0 && st.fed < end) {
         AudioHandle b = 0;
         if (!st.idle.empty()) {
             b = st.idle.back();
         } else if ((int)st.all.size() >= kStreamBuffers) {
             break;
         }
-        int frames = mLoop ? kStreamBlock : (int)std::min<int64_t>(kStreamBlock, length - st.fed);
+        int frames = (int)std::min<int64_t>(kStreamBlock, end - st.fed);
         st.reader->Read(st.samples.data(), (size_t)frames);
         AudioClip::ToPcm16(st.samples.data(), (size_t)frames * mClip->channels(), st.pcm.data());
         if (b) {
@@ -184,7 +189,8 @@ void Voice::Feed() {
 bool Voice::StreamEnded() {
     Feed();
     const Stream& st = *mStream;
-    return !mLoop && st.queued.empty() && st.fed >= (int64_t)mClip->samplesPerChannel();
+    const int64_t length = std::max<int64_t>(1, (int64_t)mClip->samplesPerChannel());
+    return !mLoop && st.queued.empty() && st.fed > 0 && st.fed % length == 0;
 }
 
 void Voice::Pause() {

@@ -110,32 +110,45 @@ double Rms(const Samples& s, int rate, float from, float length) {
     return std::sqrt(e / (double)(i1 - i0));
 }
 
-double PowerAt(const Samples& s, int rate, double freq, float from, float length) {
+namespace {
+// [from, from + length) seconds of `s` under a Hann window, ready for Goertzel.
+std::vector<double> Windowed(const Samples& s, int rate, float from, float length) {
     size_t i0 = std::min(s.size(), Index(rate, from)), i1 = std::min(s.size(), Index(rate, from + length));
-    if (i1 <= i0) return 0;
+    std::vector<double> out(i1 > i0 ? i1 - i0 : 0);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = s[i0 + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * (double)i / (double)out.size()));
+    return out;
+}
+double Goertzel(const std::vector<double>& x, int rate, double freq) {
     const double k = 2 * std::cos(2 * std::numbers::pi * freq / rate);
-    const double span = (double)(i1 - i0);
     double q1 = 0, q2 = 0;
-    for (size_t i = i0; i < i1; ++i) {
-        double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * (double)(i - i0) / span);
-        double q0 = s[i] * hann + k * q1 - q2;
+    for (double v : x) {
+        double q0 = v + k * q1 - q2;
         q2 = q1;
         q1 = q0;
     }
     return q1 * q1 + q2 * q2 - k * q1 * q2;
 }
+}  // namespace
+
+double PowerAt(const Samples& s, int rate, double freq, float from, float length) {
+    return Goertzel(Windowed(s, rate, from, length), rate, freq);
+}
 
 double PeakFrequency(const Samples& s, int rate, double near, double cents, float from, float length) {
-    auto at = [&](double c) { return PowerAt(s, rate, near * std::pow(2.0, c / 1200), from, length); };
-    // A coarse scan finds the peak's lobe, then a golden-section search narrows it down.
+    const std::vector<double> x = Windowed(s, rate, from, length);
+    auto at = [&](double c) { return Goertzel(x, rate, near * std::pow(2.0, c / 1200)); };
+    // A coarse scan finds the peak's lobe (a Hann lobe is far wider than the step), then a
+    // golden-section search narrows it down.
+    const double step = 4;
     double best = -cents, bestPower = -1;
-    for (double c = -cents; c <= cents; c += 1) {
+    for (double c = -cents; c <= cents; c += step) {
         double p = at(c);
         if (p > bestPower) bestPower = p, best = c;
     }
-    double lo = best - 1, hi = best + 1;
+    double lo = best - step, hi = best + step;
     const double g = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 24; ++i) {
         double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
         if (at(m1) < at(m2))
             lo = m1;

@@ -163,7 +163,7 @@ TEST(SynthTest, ChimesAndXylophoneBarsAreEvenAndInTune) {
                 for (double ratio : {2.0, 2.76, 3.0, 3.93, 5.4, 6.2})
                     EXPECT_GT(fundamental, PowerAt(s, kRate, f * ratio, 0, 0.05f))
                         << name << "#" << v << " x" << ratio;
-                double heard = PeakFrequency(s, kRate, f, 60, 0.05f, 0.4f);
+                double heard = PeakFrequency(s, kRate, f, 60, 0.05f, 0.3f);
                 EXPECT_LE(std::abs(Cents(heard, f)), 10) << name << "#" << v << " sounds at " << heard;
             }
             EXPECT_LE(hi - lo, 2.0) << in.prefix << "#" << v;

@@ -57,12 +57,12 @@ enum class Bass { Bars, Syncopated, Slow };
 
 struct Section {
     std::vector<const Chord*> bars;  // one chord per bar of four beats
-    enum { Theme, ThemeVaried, Invented, None } melody;
+    enum class Melody { Theme, Varied, Invented, None } melody;
     Harp harp;
     Bass bass;
-    float pad;   // pad level
-    bool echo;   // the marimba's soft echo an octave up
-    bool bells;  // a counter-line of small bells
+    float pad;           // pad level
+    bool echo = false;   // the marimba's soft echo an octave up
+    bool bells = false;  // a counter-line of small bells
 };
 
 class Composer {
@@ -76,25 +76,47 @@ class Composer {
             return bars;
         };
         const std::vector<const Chord*> home = twice({&kC, &kAm, &kF, &kG6});
+        // The theme; the theme again, varied, over flowing harp; a new tune over a new plan; an
+        // interlude of harp and bells without the marimba; another new tune; the theme varied
+        // once more, leaning back into the start.
+        using enum Section::Melody;
         const Section sections[] = {
-            {home, Section::Theme, Harp::OffBeats, Bass::Bars, 0.12f, true, false},
-            {home, Section::ThemeVaried, Harp::Flowing, Bass::Bars, 0.11f, true, false},
-            {{&kF, &kG6, &kEm, &kAm, &kF, &kG6, &kC, &kC},
-             Section::Invented,
-             Harp::OffBeats,
-             Bass::Syncopated,
-             0.11f,
-             true,
-             false},
-            {twice({&kAm, &kF, &kC, &kG6}), Section::None, Harp::Flowing, Bass::Slow, 0.1f, false, true},
-            {{&kF, &kG6, &kEm, &kAm, &kDm, &kG6, &kC, &kG6},
-             Section::Invented,
-             Harp::Sparse,
-             Bass::Syncopated,
-             0.11f,
-             false,
-             true},
-            {home, Section::ThemeVaried, Harp::OffBeats, Bass::Bars, 0.12f, true, false},
+            {.bars = home,
+             .melody = Theme,
+             .harp = Harp::OffBeats,
+             .bass = Bass::Bars,
+             .pad = 0.12f,
+             .echo = true},
+            {.bars = home,
+             .melody = Varied,
+             .harp = Harp::Flowing,
+             .bass = Bass::Bars,
+             .pad = 0.11f,
+             .echo = true},
+            {.bars = {&kF, &kG6, &kEm, &kAm, &kF, &kG6, &kC, &kC},
+             .melody = Invented,
+             .harp = Harp::OffBeats,
+             .bass = Bass::Syncopated,
+             .pad = 0.11f,
+             .echo = true},
+            {.bars = twice({&kAm, &kF, &kC, &kG6}),
+             .melody = None,
+             .harp = Harp::Flowing,
+             .bass = Bass::Slow,
+             .pad = 0.1f,
+             .bells = true},
+            {.bars = {&kF, &kG6, &kEm, &kAm, &kDm, &kG6, &kC, &kG6},
+             .melody = Invented,
+             .harp = Harp::Sparse,
+             .bass = Bass::Syncopated,
+             .pad = 0.11f,
+             .bells = true},
+            {.bars = home,
+             .melody = Varied,
+             .harp = Harp::OffBeats,
+             .bass = Bass::Bars,
+             .pad = 0.12f,
+             .echo = true},
         };
         double at = 0;
         for (const Section& s : sections) {
@@ -131,10 +153,10 @@ class Composer {
             AddHarp(s.harp, c, bar, b);
         }
         std::vector<MelodyNote> tune;
-        if (s.melody == Section::Theme || s.melody == Section::ThemeVaried)
-            tune.assign(std::begin(kTheme), std::end(kTheme));
-        if (s.melody == Section::ThemeVaried) Vary(tune, s.bars);
-        if (s.melody == Section::Invented) tune = Invent(s.bars);
+        using enum Section::Melody;
+        if (s.melody == Theme || s.melody == Varied) tune.assign(std::begin(kTheme), std::end(kTheme));
+        if (s.melody == Varied) Vary(tune, s.bars);
+        if (s.melody == Invented) tune = Invent(s.bars);
         for (const MelodyNote& m : tune) {
             double t = at + m.beat + Nudge(10);
             float v = Touch(m.velocity);

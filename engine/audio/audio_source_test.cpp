@@ -304,21 +304,21 @@ TEST_P(AudioSourceTest, AStreamedClipStartsAtOnceAndIsMadeAsItPlays) {
 
 TEST_P(AudioSourceTest, ALoopingStreamGoesOnAndPicksUpAfterAStall) {
     auto counted = std::make_shared<Counted>();
-    source->SetClip(Streamed(1.0f, counted));
+    source->SetClip(Streamed(0.5f, counted));
     source->SetLoop(true);
     source->Play();
-    RunFor(1.3f);
+    RunFor(0.7f);
     EXPECT_TRUE(source->isPlaying());
     if (heard) {
-        EXPECT_GE(counted->frames, (int64_t)(1.2f * 44100));  // past its length
+        EXPECT_GE(counted->frames, (int64_t)(0.6f * 44100));  // past its length
     }
     // A frame that takes far longer than the queue lasts: the sound runs dry, then resumes.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1400));  // the queue holds 1.1 s
     RunFor(0.1f);
     float resumed = source->time();
     RunFor(0.3f);
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_NEAR(std::fmod(source->time() - resumed + 1.0f, 1.0f), 0.3f, 0.15f);
+    EXPECT_NEAR(std::fmod(source->time() - resumed + 0.5f, 0.5f), 0.3f, 0.1f);
     // A one-shot of the same clip gets a stream of its own.
     source->PlayOneShot(source->clip());
     EXPECT_EQ(counted->opened, heard ? 2 : 0);
@@ -332,10 +332,12 @@ TEST_P(AudioSourceTest, ALoopingStreamGoesOnAndPicksUpAfterAStall) {
     source->Play();
     RunFor(0.1f);
     EXPECT_TRUE(source->isPlaying());
-    // Looping turned off, it finishes the pass it is in: a whole second's worth, no more.
+    // Looping turned off, it finishes the pass it is in (the one being made, which runs up to a
+    // second ahead of what is heard) and stops at its end: whole passes, no more.
     source->SetLoop(false);
-    EXPECT_TRUE(EndsWithin(2.5f, [&] { return source->isPlaying(); }));
-    EXPECT_EQ(counted->frames, heard ? 44100 : 0);
+    EXPECT_TRUE(EndsWithin(2, [&] { return source->isPlaying(); }));
+    EXPECT_EQ(counted->frames % 22050, 0);
+    EXPECT_LE(counted->frames, 3 * 22050);
     RunFor(0.05f);
     EXPECT_EQ(AudioDevice::instance().sourcesInUse(), 0);
 }

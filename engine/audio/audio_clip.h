@@ -3,11 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_stream.h"
 
 namespace engine {
 
@@ -20,6 +22,12 @@ class AudioClip {
     // 16-bit PCM, as WAV files and most decoders give it.
     static std::shared_ptr<AudioClip> FromPcm16(std::string name, const int16_t* pcm, size_t count,
                                                 int channels, int frequency);
+    // A clip made while it plays (minutes of music that would not fit in memory): each play
+    // opens a fresh stream with `open`. It is `frames` frames long; played looping, the stream
+    // simply goes on. Its samples() are empty.
+    using StreamOpener = std::function<std::unique_ptr<AudioStream>()>;
+    static std::shared_ptr<AudioClip> CreateStreamed(std::string name, int channels, int frequency,
+                                                     size_t frames, StreamOpener open);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -27,12 +35,21 @@ class AudioClip {
     const std::string& name() const { return mName; }
     int channels() const { return mChannels; }
     int frequency() const { return mFrequency; }
-    size_t samplesPerChannel() const { return mSamples.size() / mChannels; }
+    size_t samplesPerChannel() const { return mOpen ? mStreamFrames : mSamples.size() / mChannels; }
     float length() const { return (float)samplesPerChannel() / (float)mFrequency; }
     const std::vector<float>& samples() const { return mSamples; }
 
-    // The OpenAL buffer, created the first time a source plays the clip; 0 when running silent.
+    bool streamed() const { return (bool)mOpen; }
+    // A new stream from the clip's start, or nullptr for a clip held in memory.
+    std::unique_ptr<AudioStream> OpenStream() const { return mOpen ? mOpen() : nullptr; }
+
+    // The OpenAL buffer, created the first time a source plays the clip; 0 when running silent
+    // and for a streamed clip (its player queues buffers of its own).
     AudioHandle Buffer();
+
+    // Floats to the 16-bit samples OpenAL is given (non-numbers play as silence, the rest is
+    // clipped to [-1, 1]).
+    static void ToPcm16(const float* samples, size_t count, int16_t* pcm);
 
   private:
     AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
@@ -43,6 +60,8 @@ class AudioClip {
     int mFrequency;
     AudioHandle mBuffer = 0;
     uint32_t mBufferGeneration = 0;
+    StreamOpener mOpen;
+    size_t mStreamFrames = 0;
 };
 
 // Makes Resources::Load<AudioClip>(path) work: "Audio/Synth/<recipe>" for generated sounds,

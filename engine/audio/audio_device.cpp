@@ -148,15 +148,21 @@ AudioHandle AudioDevice::CreateBuffer(const int16_t* pcm, int frames, int channe
     ALuint b = 0;
     alGenBuffers(1, &b);
     if (!Check("creating a buffer")) return 0;
-    alBufferData(b, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm,
-                 (ALsizei)(frames * channels * sizeof(int16_t)), frequency);
-    if (!Check("filling a buffer")) {
-        alDeleteBuffers(1, &b);
+    mBuffers.push_back(b);
+    if (!FillBuffer(b, pcm, frames, channels, frequency)) {
+        DeleteBuffer(b, mGeneration);
         alGetError();
         return 0;
     }
-    mBuffers.push_back(b);
     return b;
+}
+
+bool AudioDevice::FillBuffer(AudioHandle buffer, const int16_t* pcm, int frames, int channels,
+                             int frequency) {
+    if (silent()) return false;
+    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm,
+                 (ALsizei)(frames * channels * sizeof(int16_t)), frequency);
+    return Check("filling a buffer");
 }
 
 void AudioDevice::DeleteBuffer(AudioHandle buffer, uint32_t generation) {

@@ -40,6 +40,9 @@ class AudioDevice {
     // A 16-bit buffer holding `frames` frames of `channels` interleaved samples, or 0 when
     // silent or on failure (logged).
     AudioHandle CreateBuffer(const int16_t* pcm, int frames, int channels, int frequency);
+    // Gives a buffer of this device new contents (a streamed sound refilling one it has played
+    // through); false, logged, on failure.
+    bool FillBuffer(AudioHandle buffer, const int16_t* pcm, int frames, int channels, int frequency);
     void DeleteBuffer(AudioHandle buffer, uint32_t generation);
 
     // The listener's gain: a master volume over every source.

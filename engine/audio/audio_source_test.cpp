@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -23,6 +24,30 @@ std::shared_ptr<AudioClip> Sine(float seconds, const char* name = "sine") {
     std::vector<float> s((size_t)(seconds * 44100));
     for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(2 * 3.14159265f * 440 * i / 44100.0f);
     return AudioClip::Create(name, std::move(s), 1, 44100);
+}
+
+// A stream that counts what it is asked for: a steady tone in both channels.
+struct Counted {
+    int64_t frames = 0;
+    int opened = 0;
+};
+class ToneStream : public AudioStream {
+  public:
+    explicit ToneStream(std::shared_ptr<Counted> counted) : mCounted(std::move(counted)) {
+        ++mCounted->opened;
+    }
+    void Read(float* out, size_t frames) override {
+        for (size_t i = 0; i < frames; ++i, ++mCounted->frames)
+            out[2 * i] = out[2 * i + 1] =
+                0.3f * std::sin(2 * 3.14159265f * 330 * (float)(mCounted->frames % 44100) / 44100.0f);
+    }
+
+  private:
+    std::shared_ptr<Counted> mCounted;
+};
+std::shared_ptr<AudioClip> Streamed(float seconds, std::shared_ptr<Counted> counted) {
+    return AudioClip::CreateStreamed("stream", 2, 44100, (size_t)(seconds * 44100),
+                                     [counted] { return std::make_unique<ToneStream>(counted); });
 }
 
 class AudioSourceTest : public ::testing::TestWithParam<Output> {
@@ -248,6 +273,73 @@ TEST_P(AudioSourceTest, AOneShotWithoutAClipIsReportedAndIgnored) {
     EXPECT_NE(errors[0].find("Player"), std::string::npos);
     errors.clear();
     EXPECT_EQ(source->oneShotsPlaying(), 0);
+}
+
+TEST_P(AudioSourceTest, AStreamedClipStartsAtOnceAndIsMadeAsItPlays) {
+    auto counted = std::make_shared<Counted>();
+    auto clip = Streamed(0.6f, counted);
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 0.6f);
+    source->SetClip(clip);
+    source->Play();
+    // Heard: only a short start is made before the first sound (and nothing at all when no one
+    // hears it); the rest follows a block a frame, however often the player is asked.
+    EXPECT_EQ(counted->frames > 0, heard);
+    EXPECT_LE(counted->frames, 2 * 4096);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(source->isPlaying());
+    EXPECT_LE(counted->frames, 3 * 4096);
+    RunFor(0.3f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.3f, 0.15f);
+    if (heard) {
+        EXPECT_GE(counted->frames, (int64_t)(0.3f * 44100));
+    }
+    EXPECT_TRUE(EndsWithin(1.5f, [&] { return source->isPlaying(); }));
+    // Exactly the clip, once: no block twice, none past the end.
+    EXPECT_EQ(counted->frames, heard ? (int64_t)clip->samplesPerChannel() : 0);
+    EXPECT_EQ(counted->opened, heard ? 1 : 0);
+    RunFor(0.05f);
+    EXPECT_EQ(AudioDevice::instance().sourcesInUse(), 0);
+}
+
+TEST_P(AudioSourceTest, ALoopingStreamGoesOnAndPicksUpAfterAStall) {
+    auto counted = std::make_shared<Counted>();
+    source->SetClip(Streamed(0.5f, counted));
+    source->SetLoop(true);
+    source->Play();
+    RunFor(0.7f);
+    EXPECT_TRUE(source->isPlaying());
+    if (heard) {
+        EXPECT_GE(counted->frames, (int64_t)(0.6f * 44100));  // past its length
+    }
+    // A frame that takes far longer than the queue lasts: the sound runs dry, then resumes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1400));  // the queue holds 1.1 s
+    RunFor(0.1f);
+    float resumed = source->time();
+    RunFor(0.3f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(std::fmod(source->time() - resumed + 0.5f, 0.5f), 0.3f, 0.1f);
+    // A one-shot of the same clip gets a stream of its own.
+    source->PlayOneShot(source->clip());
+    EXPECT_EQ(counted->opened, heard ? 2 : 0);
+    EXPECT_EQ(AudioDevice::instance().sourcesInUse(), heard ? 2 : 0);
+    // The device going away leaves the stream on the silent clock, as any sound.
+    AudioDevice::instance().Close();
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    AudioDevice::instance().Open(GetParam() == Output::NullDevice);
+    counted->frames = 0;
+    source->Play();
+    RunFor(0.1f);
+    EXPECT_TRUE(source->isPlaying());
+    // Looping turned off, it finishes the pass it is in (the one being made, which runs up to a
+    // second ahead of what is heard) and stops at its end: whole passes, no more.
+    source->SetLoop(false);
+    EXPECT_TRUE(EndsWithin(2, [&] { return source->isPlaying(); }));
+    EXPECT_EQ(counted->frames % 22050, 0);
+    EXPECT_LE(counted->frames, 3 * 22050);
+    RunFor(0.05f);
+    EXPECT_EQ(AudioDevice::instance().sourcesInUse(), 0);
 }
 
 TEST_P(AudioSourceTest, ClosingTheDeviceUnderPlayingSourcesKeepsTheirState) {

@@ -21,6 +21,15 @@ std::map<std::string, Recipe>& Table() {
     return table;
 }
 
+const std::map<std::string, recipes::StreamRecipe>& Streams() {
+    static const std::map<std::string, recipes::StreamRecipe> streams = [] {
+        std::map<std::string, recipes::StreamRecipe> t;
+        for (auto& [name, recipe] : recipes::BuiltinStreams()) t.emplace(name, std::move(recipe));
+        return t;
+    }();
+    return streams;
+}
+
 bool ValidName(const std::string& name) {
     if (name.empty()) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
@@ -53,7 +62,7 @@ bool Register(const std::string& name, Recipe recipe) {
                        "\": use letters, digits and _ and give a function"));
         return false;
     }
-    if (!Table().emplace(name, std::move(recipe)).second) {
+    if (Streams().count(name) || !Table().emplace(name, std::move(recipe)).second) {
         Log::Error(Str("synth: recipe ", name, " already exists; keeping the first"));
         return false;
     }
@@ -61,12 +70,18 @@ bool Register(const std::string& name, Recipe recipe) {
 }
 
 bool Has(const std::string& name) {
-    return Table().count(name) != 0;
+    return Table().count(name) != 0 || Streamed(name);
+}
+
+bool Streamed(const std::string& name) {
+    return Streams().count(name) != 0;
 }
 
 std::vector<std::string> Names() {
     std::vector<std::string> out;
     for (auto& entry : Table()) out.push_back(entry.first);
+    for (auto& entry : Streams()) out.push_back(entry.first);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -74,7 +89,11 @@ std::optional<Samples> Render(const std::string& nameAndVariant) {
     auto request = Parse(nameAndVariant);
     if (!request) return std::nullopt;
     auto it = Table().find(request->name);
-    if (it == Table().end()) return std::nullopt;
+    if (it == Table().end()) {
+        if (Streamed(request->name))
+            Log::Error(Str("synth: ", request->name, " is streamed; play it through its clip"));
+        return std::nullopt;
+    }
     Samples s;
     try {
         s = it->second(request->variant);
@@ -103,6 +122,14 @@ std::optional<Samples> Render(const std::string& nameAndVariant) {
 }
 
 std::shared_ptr<AudioClip> MakeClip(const std::string& nameAndVariant) {
+    auto request = Parse(nameAndVariant);
+    if (request && Streamed(request->name)) {
+        const recipes::StreamRecipe& r = Streams().at(request->name);
+        int variant = request->variant;
+        return AudioClip::CreateStreamed("Audio/Synth/" + nameAndVariant, r.channels, kSampleRate,
+                                         (size_t)r.frames(variant),
+                                         [open = r.open, variant] { return open(variant); });
+    }
     auto samples = Render(nameAndVariant);
     if (!samples) return nullptr;
     return AudioClip::Create("Audio/Synth/" + nameAndVariant, std::move(*samples), 1, kSampleRate);

@@ -13,7 +13,7 @@ class AudioClip;
 
 namespace engine::synth {
 
-// Every recipe writes mono floats at this rate.
+// Every recipe writes mono floats at this rate (the streamed music: stereo).
 constexpr int kSampleRate = 44100;
 // Loudest sample any generated sound reaches, leaving headroom when several overlap.
 constexpr float kMaxPeak = 0.9f;
@@ -30,12 +30,17 @@ bool Register(const std::string& name, Recipe recipe);
 bool Has(const std::string& name);
 // Every recipe name, built in and registered, sorted.
 std::vector<std::string> Names();
+// Whether `name` is a streamed recipe (the music): minutes long, it is made block by block while
+// it plays instead of all at once. MakeClip gives its clip; Render has no samples for it.
+bool Streamed(const std::string& name);
 
 // "clink" is variant 0 of recipe "clink"; "clink#3" its variant 3. The result never clips
 // (peak at most kMaxPeak). nullopt for a name that is not a recipe or a malformed variant;
-// a recipe that writes nothing or non-numbers logs an error and gives nullopt too.
+// a recipe that writes nothing or non-numbers logs an error and gives nullopt too, and so does
+// a streamed recipe.
 std::optional<Samples> Render(const std::string& nameAndVariant);
-// Render() as a mono clip named after the request, or nullptr.
+// Render() as a mono clip named after the request, or nullptr. A streamed recipe gives a
+// streamed clip (stereo for the music) that starts at once and is made as it plays.
 std::shared_ptr<AudioClip> MakeClip(const std::string& nameAndVariant);
 
 }  // namespace engine::synth

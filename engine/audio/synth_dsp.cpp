@@ -6,6 +6,9 @@
 #include <climits>
 #include <numbers>
 
+#include "engine/audio/loudness.h"
+#include "engine/core/log.h"
+
 namespace engine::synth::dsp {
 namespace {
 constexpr int kTableSize = 4096;
@@ -39,6 +42,14 @@ class Envelope {
         ++mI;
         return v;
     }
+    // As `count` calls of Next() would leave it, without walking there: a sound that began
+    // before the buffer being written is picked up where it is.
+    void Skip(int count) {
+        long releaseSteps = std::max(0L, (long)mI + count - std::max(mI, mHold));
+        mDecay = (float)(mDecay * std::pow((double)mDecayK, count));
+        mRelease = (float)(mRelease * std::pow((double)mReleaseK, (double)releaseSteps));
+        mI += count;
+    }
     // Below -80 dB after the rise: nothing more to hear. Asked every few samples only.
     bool done() const { return mI > mAttack && mDecay * mRelease < 1e-4f; }
 
@@ -64,18 +75,19 @@ inline uint32_t PhaseStep(double freq) {
 
 // The sample positions a sound starting at `start` may write: to the end of the buffer, or
 // round and round it when wrapping (a sound longer than the loop overlaps itself, as it would
-// when the loop plays on; kMaxPasses only stops a sound that never decays).
+// when the loop plays on; kMaxPasses only stops a sound that never decays). A sound that began
+// before the buffer (not wrapping) is `skip` samples in at its first sample.
 struct Span {
-    int start, count;
+    int start, count, skip;
 };
 Span SpanFor(const Samples& out, float startSeconds, bool wrap) {
     int n = (int)out.size();
-    if (n == 0) return {0, 0};
+    if (n == 0) return {0, 0, 0};
     int start = ToSamples(startSeconds);
     constexpr int kMaxPasses = 16;
-    if (wrap) return {((start % n) + n) % n, (int)std::min<long>((long)n * kMaxPasses, INT_MAX)};
-    start = std::max(0, start);
-    return {start, std::max(0, n - start)};
+    if (wrap) return {((start % n) + n) % n, (int)std::min<long>((long)n * kMaxPasses, INT_MAX), 0};
+    if (start < 0) return {0, n, -start};
+    return {start, std::max(0, n - start), 0};
 }
 }  // namespace
 
@@ -92,6 +104,13 @@ uint64_t Seed(std::string_view recipe, int variant) {
     for (unsigned char c : recipe) h = (h ^ c) * 0x100000001b3ull;
     h ^= (uint64_t)(uint32_t)variant * 0x9e3779b97f4a7c15ull;
     return h * 0xff51afd7ed558ccdull;
+}
+
+float TakeSpread(int variant, int dimension) {
+    // The R3 sequence: steps of the powers of 1/phi3, the root of x^4 = x + 1.
+    constexpr double kAlpha[3] = {0.8191725133961645, 0.6710436067037893, 0.5497004779019703};
+    double x = 0.5 + kAlpha[std::clamp(dimension, 0, 2)] * (double)(unsigned)variant;
+    return (float)(x - std::floor(x));
 }
 
 float Sine(double cycles) {
@@ -123,6 +142,17 @@ void AddTone(Samples& out, const Tone& tone, bool wrap) {
     const bool gliding = tone.glide != 0;
     const float glideK = std::exp(-1.0f / (std::max(tone.glideTime, 1e-4f) * kRate));
     float g = 1;
+    if (span.skip > 0) {
+        env.Skip(span.skip);
+        if (gliding) {
+            for (int i = 0; i < span.skip; ++i) {
+                phase += PhaseStep(tone.freq * (1 + tone.glide * (1 - g)));
+                g *= glideK;
+            }
+        } else {
+            phase += step * (uint32_t)span.skip;  // wraps as the sample-by-sample sum does
+        }
+    }
     int idx = span.start;
     for (int i = 0; i < span.count; ++i) {
         if ((i & 63) == 0 && env.done()) break;
@@ -144,6 +174,13 @@ void AddNoise(Samples& out, Rng& rng, const Noise& noise, bool wrap) {
     Biquad band = noise.band > 0 ? Biquad::BandPass(noise.band, noise.q) : Biquad();
     Biquad high = noise.highPass > 0 ? Biquad::HighPass(noise.highPass) : Biquad();
     Biquad low = noise.lowPass > 0 ? Biquad::LowPass(noise.lowPass) : Biquad();
+    // Noise has no shortcut: draw and filter what was already played, so a burst cut in two
+    // by a buffer boundary joins up.
+    for (int i = 0; i < span.skip; ++i) {
+        if ((i & 63) == 0 && env.done()) return;
+        low.Process(high.Process(band.Process(rng.Signed())));
+        env.Next();
+    }
     int idx = span.start;
     for (int i = 0; i < span.count; ++i) {
         if ((i & 63) == 0 && env.done()) break;
@@ -200,47 +237,56 @@ Biquad Biquad::BandPass(float freq, float q) {
     return b;
 }
 
-void Reverb(Samples& s, float wet, float size, bool circular) {
-    if (s.empty()) return;
+Room::Room(float size, int spread) {
     // Mutually prime delays (the classic small-room tunings at 44.1 kHz) keep the echoes from
-    // lining up into a metallic ring.
+    // lining up into a metallic ring; `spread` detunes a second channel's room from the first.
     constexpr int kCombs[] = {1116, 1188, 1277, 1356, 1422, 1491};
     constexpr int kAllPasses[] = {556, 441, 341};
-    struct Line {
-        std::vector<float> buf;
-        int pos = 0;
-        float store = 0;
-    };
-    std::vector<Line> combs, passes;
-    for (int d : kCombs) combs.push_back({std::vector<float>(std::max(1, (int)(d * size)), 0.0f)});
-    for (int d : kAllPasses) passes.push_back({std::vector<float>(std::max(1, (int)(d * size)), 0.0f)});
+    for (int d : kCombs)
+        mCombs.push_back({std::vector<float>(std::max(1, (int)((d + spread) * size)), 0.0f)});
+    for (int d : kAllPasses)
+        mPasses.push_back({std::vector<float>(std::max(1, (int)((d + spread) * size)), 0.0f)});
+}
+
+float Room::Process(float in) {
     const float feedback = 0.82f, damp = 0.3f;
+    float x = in * 0.15f;
+    float acc = 0;
+    for (auto& c : mCombs) {
+        float y = c.buf[c.pos];
+        c.store = y * (1 - damp) + c.store * damp;
+        c.buf[c.pos] = x + c.store * feedback;
+        if (++c.pos == (int)c.buf.size()) c.pos = 0;
+        acc += y;
+    }
+    for (auto& a : mPasses) {
+        float b = a.buf[a.pos];
+        a.buf[a.pos] = acc + b * 0.5f;
+        if (++a.pos == (int)a.buf.size()) a.pos = 0;
+        acc = b - acc;
+    }
+    return acc;
+}
+
+void Reverb(Samples& s, float wet, float size, bool circular) {
+    if (s.empty()) return;
+    Room room(size);
     const size_t n = s.size();
-    Samples out(n);
     // The room forgets in about a second; warming it on the loop's last few seconds leaves the
     // same state as a whole extra pass, at a fraction of the work.
-    const size_t warm = std::min(n, (size_t)ToSamples(4.0f));
-    for (int pass = circular ? 0 : 1; pass < 2; ++pass) {
-        for (size_t i = pass == 0 ? n - warm : 0; i < n; ++i) {
-            float x = s[i] * 0.15f;
-            float acc = 0;
-            for (auto& c : combs) {
-                float y = c.buf[c.pos];
-                c.store = y * (1 - damp) + c.store * damp;
-                c.buf[c.pos] = x + c.store * feedback;
-                if (++c.pos == (int)c.buf.size()) c.pos = 0;
-                acc += y;
-            }
-            for (auto& a : passes) {
-                float b = a.buf[a.pos];
-                a.buf[a.pos] = acc + b * 0.5f;
-                if (++a.pos == (int)a.buf.size()) a.pos = 0;
-                acc = b - acc;
-            }
-            if (pass == 1) out[i] = s[i] + wet * acc;
-        }
-    }
-    s = std::move(out);
+    if (circular)
+        for (size_t i = n - std::min(n, (size_t)ToSamples(4.0f)); i < n; ++i) room.Process(s[i]);
+    for (float& x : s) x += wet * room.Process(x);
+}
+
+void Saturate(Samples& s, float drive) {
+    if (drive <= 0) return;
+    float m = 0;
+    for (float x : s) m = std::max(m, std::abs(x));
+    if (m <= 0) return;
+    // tanh on the sound scaled to peak 1, so the amount of rounding does not depend on its level.
+    const float k = drive / m, back = m / std::tanh(drive);
+    for (float& x : s) x = std::tanh(x * k) * back;
 }
 
 void Normalize(Samples& s, float peak) {
@@ -251,7 +297,9 @@ void Normalize(Samples& s, float peak) {
     for (float& x : s) x *= k;
 }
 
-void FinishOneShot(Samples& s, float peak) {
+namespace {
+// The common part of finishing a one-shot; false when it was still ringing at the buffer's end.
+bool Finish(Samples& s) {
     // DC blocker (a zero at DC, pole at ~10 Hz): the noise and glides leave a little offset.
     float prevX = 0, prevY = 0;
     for (float& x : s) {
@@ -262,17 +310,46 @@ void FinishOneShot(Samples& s, float peak) {
     }
     float m = 0;
     for (float x : s) m = std::max(m, std::abs(x));
-    if (m <= 0) return;
+    if (m <= 0) return true;
     // Cut the tail below -60 dB; keep a little so the fade has something to shape.
+    const size_t keep = (size_t)ToSamples(0.01f);
     size_t last = s.size();
     while (last > 0 && std::abs(s[last - 1]) < m * 1e-3f) --last;
-    s.resize(std::min(s.size(), last + (size_t)ToSamples(0.01f)));
+    bool diedAway = last + keep <= s.size();
+    s.resize(std::min(s.size(), last + keep));
     const int fadeIn = std::min<int>(32, (int)s.size());
     for (int i = 0; i < fadeIn; ++i) s[i] *= (float)i / fadeIn;
     const int fadeOut = std::min<int>(ToSamples(0.006f), (int)s.size());
     for (int i = 0; i < fadeOut; ++i)  // i counts back from the last sample, which ends at 0
         s[s.size() - 1 - i] *= 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * (float)i / (float)fadeOut);
+    return diedAway;
+}
+}  // namespace
+
+void FinishOneShot(Samples& s, float peak) {
+    Finish(s);
     Normalize(s, peak);
+}
+
+namespace {
+void Level(Samples& s, float lufs) {
+    double level = MaxLoudness(s, kSampleRate);
+    if (level <= kSilentLufs) return;
+    float gain = (float)std::pow(10.0, (lufs - level) / 20);
+    float m = 0;
+    for (float x : s) m = std::max(m, std::abs(x));
+    // A sound too spiky to reach its level under the ceiling stays a little quieter; the
+    // family tests see that.
+    gain = std::min(gain, kMaxPeak * 0.98f / m);
+    for (float& x : s) x *= gain;
+}
+}  // namespace
+
+void FinishOneShotAt(Samples& s, float lufs) {
+    if (!Finish(s))
+        Log::Error(Str("synth: a ", s.size() / kRate,
+                       " s sound is still ringing at the end of its buffer; give it a longer one"));
+    Level(s, lufs);
 }
 
 void FinishLoop(Samples& s, float peak) {
@@ -282,6 +359,11 @@ void FinishLoop(Samples& s, float peak) {
     float mean = (float)(sum / s.size());
     for (float& x : s) x -= mean;
     Normalize(s, peak);
+}
+
+void FinishLoopAt(Samples& s, float lufs) {
+    FinishLoop(s, 1);
+    Level(s, lufs);
 }
 
 }  // namespace engine::synth::dsp

@@ -29,6 +29,10 @@ class Rng {
 
 // The seed of one take of a recipe.
 uint64_t Seed(std::string_view recipe, int variant);
+// One of up to three choices (`dimension` 0 to 2) of take `variant`, in [0, 1). Unlike random
+// draws, the first takes spread evenly over the range and over each other (a low-discrepancy
+// sequence), so two takes a game picks at random are never near twins.
+float TakeSpread(int variant, int dimension);
 
 // sin(2 pi cycles), from a table: recipes call it tens of millions of times.
 float Sine(double cycles);
@@ -117,15 +121,50 @@ class Biquad {
     float mX1 = 0, mX2 = 0, mY1 = 0, mY2 = 0;
 };
 
-// A small room: parallel damped combs and series all-passes. `circular` runs the loop twice
-// and keeps the second pass, so the tail of the end rings on over the start.
+// A small room: parallel damped combs and series all-passes. It keeps its echoes from one call
+// to the next, so a sound made block by block rings on across the blocks. `size` scales the
+// room; `spread` (samples) detunes the room of a second channel from the first, for stereo.
+class Room {
+  public:
+    explicit Room(float size = 1, int spread = 0);
+    // The room's answer (the wet signal only) to one more input sample.
+    float Process(float x);
+
+  private:
+    struct Line {
+        std::vector<float> buf;
+        int pos = 0;
+        float store = 0;
+    };
+    std::vector<Line> mCombs, mPasses;
+};
+
+// Adds `wet` of a room to a whole sound. `circular` runs the loop twice and keeps the second
+// pass, so the tail of the end rings on over the start.
 void Reverb(Samples& s, float wet, float size, bool circular);
 
+// Loudness of each family of sounds, as their loudest 400 ms in LUFS: the sounds of a family
+// play equally loud whatever their shape and length, and a game's volume then scales them (a
+// hit by its speed). Set against each other so a tap stands clear of the music.
+constexpr float kInterfaceLufs = -19;  // taps, coins, wins and errors
+constexpr float kImpactLufs = -21;     // things hitting things, popping and splashing, at full force
+constexpr float kTunedLufs = -18;      // chime tubes and xylophone bars at an even strike
+constexpr float kMusicLufs = -24;      // background music, integrated, at full volume
+
+// Rounds off the sharpest peaks (a soft saturation; `drive` 0 leaves the sound alone): a snap of
+// noise keeps its bite but no longer spends all its headroom on a few samples.
+void Saturate(Samples& s, float drive);
 // Scales so the loudest sample is `peak` (a silent buffer stays silent).
 void Normalize(Samples& s, float peak);
 // A one-shot: no DC, starts and ends at rest, the silent tail cut, loudest sample at `peak`.
 void FinishOneShot(Samples& s, float peak);
+// The same finish, levelled to `lufs` as the loudest 400 ms instead of by its peak (which stays
+// under kMaxPeak). A sound still ringing at the end of its buffer logs an error: it would be
+// faded out early rather than die away.
+void FinishOneShotAt(Samples& s, float lufs);
 // A loop: mean removed (keeps the seam), loudest sample at `peak`.
 void FinishLoop(Samples& s, float peak);
+// The same, levelled to `lufs` as its loudest 400 ms (peak under kMaxPeak).
+void FinishLoopAt(Samples& s, float lufs);
 
 }  // namespace engine::synth::dsp

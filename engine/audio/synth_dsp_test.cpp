@@ -45,6 +45,34 @@ TEST(SynthDspTest, SoundsPastTheEndOfALoopGoOnAtItsStart) {
     }
 }
 
+TEST(SynthDspTest, ASoundMadeInBlocksIsTheSoundMadeWhole) {
+    // Music is made a block at a time: a note begun in an earlier block is picked up where it
+    // is (phase, envelope, glide, the noise of its strike), so the blocks join into one sound.
+    const int block = 1000, blocks = 6;
+    Tone tones[] = {
+        {.start = 0.003f, .freq = 523.25f, .amp = 0.5f, .attack = 0.01f, .decay = 0.05f, .hold = 0.06f},
+        {.start = 0.011f, .freq = 300, .amp = 0.4f, .decay = 0.04f, .glide = 0.5f, .glideTime = 0.01f}};
+    Noise noise{.start = 0.02f, .amp = 0.3f, .decay = 0.01f, .band = 2000, .q = 2};
+    Samples whole(block * blocks, 0.0f);
+    Rng a(11);
+    for (const Tone& t : tones) AddTone(whole, t);
+    AddNoise(whole, a, noise);
+    for (int b = 0; b < blocks; ++b) {
+        Samples part(block, 0.0f);
+        const float shift = (float)(b * block) / kRate;
+        for (Tone t : tones) {
+            t.start -= shift;
+            AddTone(part, t);
+        }
+        Rng r(11);  // each block draws the burst's noise afresh from its own seed
+        Noise n = noise;
+        n.start -= shift;
+        AddNoise(part, r, n);
+        for (int i = 0; i < block; ++i)
+            ASSERT_NEAR(part[i], whole[b * block + i], 2e-5f) << "block " << b << " at " << i;
+    }
+}
+
 TEST(SynthDspTest, CircularReverbIsTheSteadyStateOfTheLoop) {
     const size_t n = ToSamples(1.5f);
     Samples loop(n, 0.0f);

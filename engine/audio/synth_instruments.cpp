@@ -2,6 +2,7 @@
 #include "engine/audio/synth_instruments.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace engine::synth::dsp {
@@ -13,29 +14,31 @@ void AddStrike(Samples& out, Rng& rng, const Strike& s, const Mode* modes, int c
         if (f > 16000) continue;  // above what phone speakers (and most ears) give back
         Tone t;
         t.start = s.start;
-        t.amp = s.amp * m.amp;
+        t.freq = f;
+        t.amp = s.amp * m.amp * std::pow(s.touch.brightness, std::log2(m.ratio));
         t.attack = s.attack;
-        t.decay = m.decay;
-        t.phase = rng.Unit();
+        t.decay = m.decay * s.touch.ring;
+        // Phase 0 for every mode: they all set off together from the mallet's blow. (Random
+        // phases let a doubled fundamental cancel itself at the strike and swell in later.)
+        t.phase = 0;
         if (i == 0 && s.shimmerCents > 0) {
-            // Two fundamentals a few cents apart beat slowly, as a real bar or tube does.
-            t.amp *= 0.5f;
-            t.freq = f * Cents(-s.shimmerCents / 2);
+            // A weaker twin a few cents sharp beats slowly against the fundamental, as a real
+            // bar or tube does; at 72/28 the beat dips by 6 dB at most and never cancels.
+            t.amp *= 0.72f;
             AddTone(out, t, wrap);
-            t.freq = f * Cents(s.shimmerCents / 2);
-            t.phase = rng.Unit();
-        } else {
-            t.freq = f;
+            t.amp *= 0.28f / 0.72f;
+            t.freq = f * Cents(s.shimmerCents);
         }
         AddTone(out, t, wrap);
     }
     if (s.tickAmp > 0) {
         Noise n;
         n.start = s.start;
-        n.amp = s.amp * s.tickAmp;
+        // A harder mallet clicks louder and brighter.
+        n.amp = s.amp * s.tickAmp * s.touch.brightness;
         n.attack = 0.0005f;
         n.decay = s.tickDecay;
-        n.band = s.tickBand;
+        n.band = s.tickBand * std::sqrt(s.touch.brightness);
         n.q = 1.2f;
         AddNoise(out, rng, n, wrap);
     }
@@ -48,7 +51,7 @@ float RingScale(float freq) {
 }
 }  // namespace
 
-void AddMarimba(Samples& out, Rng& rng, float start, float freq, float amp, bool wrap) {
+void AddMarimba(Samples& out, Rng& rng, float start, float freq, float amp, bool wrap, const Touch& touch) {
     float k = RingScale(freq);
     const Mode modes[] = {{1, 1, 0.55f * k}, {3.93f, 0.2f, 0.09f * k}, {9.2f, 0.05f, 0.025f * k}};
     Strike s;
@@ -59,10 +62,11 @@ void AddMarimba(Samples& out, Rng& rng, float start, float freq, float amp, bool
     s.tickAmp = 0.04f;
     s.tickBand = freq * 2.5f;
     s.shimmerCents = 2;
+    s.touch = touch;
     AddStrike(out, rng, s, modes, (int)std::size(modes), wrap);
 }
 
-void AddXylophone(Samples& out, Rng& rng, float start, float freq, float amp) {
+void AddXylophone(Samples& out, Rng& rng, float start, float freq, float amp, const Touch& touch) {
     float k = RingScale(freq);
     const Mode modes[] = {
         {1, 1, 0.3f * k}, {3.0f, 0.4f, 0.1f * k}, {6.2f, 0.1f, 0.04f * k}, {9.8f, 0.04f, 0.015f * k}};
@@ -75,10 +79,12 @@ void AddXylophone(Samples& out, Rng& rng, float start, float freq, float amp) {
     s.tickBand = 4500;
     s.tickDecay = 0.002f;
     s.shimmerCents = 3;
+    s.touch = touch;
     AddStrike(out, rng, s, modes, (int)std::size(modes), false);
 }
 
-void AddBell(Samples& out, Rng& rng, float start, float freq, float amp, float ring, bool wrap) {
+void AddBell(Samples& out, Rng& rng, float start, float freq, float amp, float ring, bool wrap,
+             const Touch& touch) {
     const Mode modes[] = {{1, 1, 0.9f * ring},
                           {2.0f, 0.4f, 0.45f * ring},
                           {3.0f, 0.2f, 0.28f * ring},
@@ -92,10 +98,11 @@ void AddBell(Samples& out, Rng& rng, float start, float freq, float amp, float r
     s.tickAmp = 0.03f;
     s.tickBand = 6000;
     s.shimmerCents = 4;
+    s.touch = touch;
     AddStrike(out, rng, s, modes, (int)std::size(modes), wrap);
 }
 
-void AddBambooTube(Samples& out, Rng& rng, float start, float freq, float amp) {
+void AddBambooTube(Samples& out, Rng& rng, float start, float freq, float amp, const Touch& touch) {
     float k = RingScale(freq);
     // The open tube's air column gives the near-harmonic series; the wall's own stiff modes
     // (2.76, 5.4) are damped fast and make the hollow "tok" at the start.
@@ -113,6 +120,7 @@ void AddBambooTube(Samples& out, Rng& rng, float start, float freq, float amp) {
     s.tickBand = freq * 1.6f;
     s.tickDecay = 0.006f;
     s.shimmerCents = 5;
+    s.touch = touch;
     AddStrike(out, rng, s, modes, (int)std::size(modes), false);
 }
 

@@ -1,5 +1,6 @@
-// Looping recipes: the calm background music and the spinner's whirr.
-// Both wrap every sound that runs past the end onto the start, so the loop point is just another sample.
+// Looping recipes: the spinner's whirr, made so its loop point is just another sample.
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <numbers>
 
@@ -10,96 +11,75 @@ namespace engine::synth::recipes {
 using namespace dsp;
 
 namespace {
-float Midi(int note) {
-    return Note((float)(note - 69));
-}
+// A band-pass whose centre may move while it runs (the topology-preserving state-variable form,
+// stable however fast it is swept).
+class SweptBand {
+  public:
+    explicit SweptBand(float q) : mK(1 / q) {}
+    void SetCentre(float centre) {
+        float g = std::tan(std::numbers::pi_v<float> * std::min(centre, kRate * 0.45f) / kRate);
+        mA1 = 1 / (1 + g * (g + mK));
+        mA2 = g * mA1;
+        mA3 = g * mA2;
+    }
+    float Process(float x) {
+        float v3 = x - mIc2;
+        float v1 = mA1 * mIc1 + mA2 * v3;
+        float v2 = mIc2 + mA2 * mIc1 + mA3 * v3;
+        mIc1 = 2 * v1 - mIc1;
+        mIc2 = 2 * v2 - mIc2;
+        return v1 * mK;  // 0 dB at the centre
+    }
 
-// 60 beats a minute, eight bars of four: 32 s, a whole number of samples per beat.
-constexpr int kBeats = 32;
-constexpr float kBeat = 1.0f;
-
-struct Chord {
-    int pad[4];  // voicing, low to high (MIDI notes)
-    int root;    // the bass note
-    int arpeggio[4];
-};
-// C, Am, F, G6, two bars each: the G leans back into the C at the loop point.
-constexpr Chord kChords[4] = {
-    {{48, 55, 62, 64}, 48, {60, 67, 64, 62}},
-    {{45, 52, 60, 67}, 45, {57, 64, 60, 67}},
-    {{41, 48, 57, 64}, 41, {53, 60, 57, 64}},
-    {{43, 50, 59, 64}, 43, {55, 62, 59, 64}},
-};
-
-struct MelodyNote {
-    float beat;
-    int note;
-    float velocity;
-};
-// Only C major pentatonic notes (C D E G A): nothing can clash with the pads.
-constexpr MelodyNote kMelody[] = {
-    {0, 79, 0.9f},      {1.5f, 76, 0.7f}, {2, 74, 0.6f},     {3, 76, 0.75f},  {4, 72, 0.85f},
-    {6, 67, 0.6f},      {7, 69, 0.65f},   {8, 72, 0.8f},     {9, 76, 0.7f},   {10, 81, 0.9f},
-    {11.5f, 79, 0.65f}, {12, 76, 0.8f},   {14, 74, 0.6f},    {15, 72, 0.6f},  {16, 69, 0.75f},
-    {17, 72, 0.65f},    {18, 81, 0.9f},   {19.5f, 79, 0.7f}, {20, 76, 0.8f},  {21, 74, 0.65f},
-    {22, 72, 0.75f},    {24, 74, 0.75f},  {25, 79, 0.8f},    {26, 81, 0.85f}, {26.5f, 79, 0.6f},
-    {27, 74, 0.65f},    {28, 76, 0.7f},   {29, 74, 0.6f},    {30, 67, 0.5f},  {31, 74, 0.55f},
+  private:
+    float mK, mA1 = 0, mA2 = 0, mA3 = 0, mIc1 = 0, mIc2 = 0;
 };
 }  // namespace
 
-Samples MusicCalm(int variant) {
-    Rng rng(Seed("music_calm", variant));
-    Samples s = Silence(kBeats * kBeat);
-    const float chordLength = 8 * kBeat;
-    for (int c = 0; c < 4; ++c) {
-        const Chord& ch = kChords[c];
-        float at = c * chordLength;
-        // Pads overlap the next chord by their release, and the last one rings over the start.
-        for (int n : ch.pad) AddPadNote(s, at, Midi(n), 0.12f, chordLength - 0.6f, true);
-        for (int half = 0; half < 2; ++half)
-            AddPluck(s, at + half * 4 * kBeat, Midi(ch.root), 0.22f, 1.4f, true);
-        // A quiet harp on the off-beats, walking the chord.
-        for (int b = 0; b < 8; ++b) {
-            float t = at + (b + 0.5f) * kBeat + rng.Range(-0.008f, 0.008f);
-            AddPluck(s, t, Midi(ch.arpeggio[b % 4]), 0.1f * rng.Range(0.8f, 1.1f), 0.7f, true);
-        }
-    }
-    for (const MelodyNote& m : kMelody) {
-        float t = m.beat * kBeat + rng.Range(-0.01f, 0.01f);
-        float v = m.velocity * rng.Range(0.9f, 1.05f);
-        AddMarimba(s, rng, t, Midi(m.note), 0.5f * v, true);
-        // A soft echo an octave up, three quarters of a beat later.
-        AddMarimba(s, rng, t + 0.75f * kBeat, Midi(m.note + 12), 0.08f * v, true);
-    }
-    Reverb(s, 0.35f, 1.0f, true);
-    FinishLoop(s, 0.5f);
-    return s;
-}
-
 Samples Spin(int variant) {
-    // A ball-bearing spinner at full speed: the three arms' whoosh ten times a second over a
-    // faint bearing hum. One second long: every frequency here is a whole number of Hz, so it
-    // wraps without a seam; the noise is filtered round the loop twice for the same reason.
+    // A ball-bearing spinner at full speed. No pure tones: air torn by the three arms (a whoosh
+    // whose colour rises as each arm sweeps past), the bearing's fine hiss fluttering with its
+    // balls and a faint rumble of the body, all noise shaped by the rotation. The toy's pitch
+    // speeds the whole of it up or slows it down together, as a real spinner sounds.
+    // Six seconds of noise that never repeats inside the loop; the rotation wanders a little
+    // around ten arm passes a second and comes back to its phase at the end, and every filter
+    // runs round the loop twice, so the loop joins without a seam.
     Rng rng(Seed("spin", variant));
-    Samples s = Silence(1.0f);
+    const float seconds = 6;
+    Samples s = Silence(seconds);
     const int n = (int)s.size();
-    Samples noise(n);
-    for (float& x : noise) x = rng.Signed();
-    Biquad band = Biquad::BandPass(1700, 0.6f);
+    Samples air(n), bearing(n), body(n);
+    for (int i = 0; i < n; ++i) {
+        air[i] = rng.Signed();
+        bearing[i] = rng.Signed();
+        body[i] = rng.Signed();
+    }
+    const int passes = 60;  // arm passes in the loop
+    const float wobble[2] = {rng.Range(0.2f, 0.45f), rng.Range(0.1f, 0.3f)};
+    const float wobblePhase = rng.Unit();
+    SweptBand whoosh(1.4f);
+    Biquad hiss = Biquad::BandPass(5200, 0.9f), rumble = Biquad::BandPass(260, 0.8f);
+    // The rotation's shapes, once for both passes: how far into an arm's sweep, the balls'
+    // flutter (seven of them, rolling at about 0.4 of the spin, itself a third of the arms),
+    // the body's turn.
+    Samples sweep(n), flutter(n), turn(n);
+    for (int i = 0; i < n; ++i) {
+        double t = (double)i / n;  // 0..1 round the loop
+        double arms = passes * t + wobble[0] * Sine(2 * t) + wobble[1] * Sine(3 * t + wobblePhase);
+        float x = 0.5f - 0.5f * Sine(arms + 0.25);
+        sweep[i] = x * x;
+        flutter[i] = 0.75f + 0.25f * Sine(arms * 7 * 0.4 / 3);
+        turn[i] = 0.7f + 0.3f * Sine(arms / 3);
+    }
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < n; ++i) {
-            float y = band.Process(noise[i]);
-            if (pass == 1) s[i] = y;
+            if (i % 8 == 0) whoosh.SetCentre(700 + 1500 * sweep[i]);  // smooth enough at 5 kHz
+            float a = whoosh.Process(air[i]) * (0.25f + 0.75f * sweep[i]);
+            float b = hiss.Process(bearing[i]) * 0.22f * flutter[i];
+            float c = rumble.Process(body[i]) * 0.35f * turn[i];
+            if (pass == 1) s[i] = a + b + c;
         }
-    const double twoPi = 2 * std::numbers::pi;
-    for (int i = 0; i < n; ++i) {
-        double t = (double)i / n;
-        float sweep = (float)(0.5 - 0.5 * std::cos(twoPi * 10 * t));
-        float mod = 0.35f + 0.65f * sweep * sweep;
-        float hum = 0.12f * (float)std::sin(twoPi * 220 * t) + 0.04f * (float)std::sin(twoPi * 330 * t);
-        s[i] = s[i] * mod + hum * (0.8f + 0.2f * mod);
-    }
-    FinishLoop(s, 0.5f);
+    FinishLoopAt(s, kImpactLufs);
     return s;
 }
 

@@ -13,40 +13,46 @@ using namespace dsp;
 Samples PencilTap(int variant) {
     // Graphite on paper: a dry tick with a short scratch after it, its grain and length varying.
     Rng rng(Seed("pencil_tap", variant));
-    Samples s = Silence(0.22f);
-    const float bright = rng.Range(2600, 4200);
+    Samples s = Silence(0.45f);
+    const float bright = 2400 + 2200 * TakeSpread(variant, 0);
     AddNoise(s, rng, {.amp = 0.9f, .attack = 0.0005f, .decay = 0.006f, .band = bright, .q = 1.2f});
     AddNoise(s, rng,
-             {.start = 0.008f, .amp = 0.35f, .attack = 0.004f, .decay = rng.Range(0.03f, 0.06f), .highPass = 1800,
+             {.start = 0.008f, .amp = 0.35f, .attack = 0.004f, .decay = 0.025f + 0.05f * TakeSpread(variant, 1), .highPass = 1800,
               .lowPass = 7000});
     // The wooden board underneath gives the tick a little body.
-    AddTone(s, {.freq = rng.Range(380, 460), .amp = 0.35f, .attack = 0.0006f, .decay = 0.012f});
-    FinishOneShot(s, 0.5f);
+    AddTone(s, {.freq = 340 + 180 * TakeSpread(variant, 2), .amp = 0.35f, .attack = 0.0006f, .decay = 0.012f});
+    FinishOneShotAt(s, kImpactLufs);
     return s;
 }
 
 Samples DrawJingle(int variant) {
     // "Again?": two level notes then a soft rising third, on a marimba.
     Rng rng(Seed("draw_jingle", variant));
-    Samples s = Silence(2.6f);
-    const float k = Cents(rng.Range(-8, 8));
+    Samples s = Silence(4.0f);
+    // Each take sits in its own key of the scale and at its own pace.
+    const float shift[] = {0, 2, -3, 4, -5, 5};
+    const float k = std::pow(2.0f, shift[(int)(TakeSpread(variant, 0) * 6)] / 12);
+    const float pace = 0.85f + 0.35f * TakeSpread(variant, 1);
     const float notes[] = {587.33f, 587.33f, 739.99f};
     const float at[] = {0, 0.16f, 0.36f};
-    for (int i = 0; i < 3; ++i) AddMarimba(s, rng, at[i], notes[i] * k, i == 2 ? 0.8f : 0.6f);
+    for (int i = 0; i < 3; ++i) AddMarimba(s, rng, at[i] * pace, notes[i] * k, i == 2 ? 0.8f : 0.6f);
     Reverb(s, 0.2f, 0.6f, false);
-    FinishOneShot(s, 0.55f);
+    FinishOneShotAt(s, kInterfaceLufs);
     return s;
 }
 
 Samples LoseJingle(int variant) {
     // The opponent's line: a falling minor triad, kind rather than sad.
     Rng rng(Seed("lose_jingle", variant));
-    Samples s = Silence(2.8f);
-    const float k = Cents(rng.Range(-8, 8));
+    Samples s = Silence(5.5f);
+    const float shift[] = {0, 2, -3, 4, -5, 5};
+    const float k = std::pow(2.0f, shift[variant % 6] / 12);
+    const float pace = 0.85f + 0.35f * TakeSpread(variant, 1);
     const float notes[] = {659.26f, 523.25f, 440.0f};
-    for (int i = 0; i < 3; ++i) AddMarimba(s, rng, i * 0.15f, notes[i] * k, 0.7f - 0.08f * i);
-    Reverb(s, 0.22f, 0.7f, false);
-    FinishOneShot(s, 0.5f);
+    const float at[] = {0, 0.15f, 0.34f};
+    for (int i = 0; i < 3; ++i) AddMarimba(s, rng, at[i] * pace, notes[i] * k, 0.7f - 0.08f * i);
+    Reverb(s, 0.2f, 0.6f, false);
+    FinishOneShotAt(s, kInterfaceLufs);
     return s;
 }
 
@@ -54,13 +60,13 @@ Samples Boing(int variant) {
     // A rubber ball hitting a wall: a thump whose pitch springs up and settles, with a slap on top
     // so that small speakers hear it too. Takes differ in pitch, spring and length.
     Rng rng(Seed("boing", variant));
-    Samples s = Silence(0.5f);
-    const float f = rng.Range(150, 230);
-    AddTone(s, {.freq = f, .amp = 1, .attack = 0.001f, .decay = rng.Range(0.09f, 0.16f), .glide = rng.Range(0.5f, 0.9f),
+    Samples s = Silence(1.0f);
+    const float f = 140 + 110 * TakeSpread(variant, 0);
+    AddTone(s, {.freq = f, .amp = 1, .attack = 0.001f, .decay = 0.08f + 0.1f * TakeSpread(variant, 1), .glide = 0.4f + 0.6f * TakeSpread(variant, 2),
                 .glideTime = 0.03f});
     AddTone(s, {.freq = f * 2.01f, .amp = 0.35f, .attack = 0.001f, .decay = 0.06f, .glide = 0.6f, .glideTime = 0.03f});
     AddNoise(s, rng, {.amp = 0.45f, .attack = 0.0005f, .decay = 0.012f, .band = rng.Range(1200, 2000), .q = 0.9f});
-    FinishOneShot(s, 0.6f);
+    FinishOneShotAt(s, kImpactLufs);
     return s;
 }
 
@@ -71,6 +77,9 @@ Samples RubberStretch(int variant) {
     Samples s = Silence(2.0f);
     const int n = (int)s.size();
     const double twoPi = 2 * std::numbers::pi;
+    // Whole numbers of cycles per loop (half-hertz steps over two seconds) keep the seam clean.
+    const double centre = 420 + 40 * (int)(TakeSpread(variant, 0) * 6);
+    const double swellHz = 1.0 + 0.5 * (int)(TakeSpread(variant, 1) * 3);
     Samples grain(n);
     for (float& x : grain) x = rng.Signed();
     Biquad band = Biquad::BandPass(900, 2.5f);
@@ -83,14 +92,14 @@ Samples RubberStretch(int variant) {
     for (int i = 0; i < n; ++i) {
         const double t = (double)i / kRate;
         // The squeak: a tone bending between about 480 and 620 Hz, three slow swells a loop.
-        const double bend = 550 * t + 35 * std::sin(twoPi * 1.5 * t) / (twoPi * 1.5);
-        const float swell = (float)(0.55 + 0.45 * std::sin(twoPi * 1.5 * t));
+        const double bend = centre * t + 35 * std::sin(twoPi * swellHz * t) / (twoPi * swellHz);
+        const float swell = (float)(0.55 + 0.45 * std::sin(twoPi * swellHz * t));
         const float squeak = (float)(std::sin(twoPi * bend) + 0.3 * std::sin(2 * twoPi * bend));
         // The creak: the grain chopped into little stick-slip bursts, 14 a second.
         const float slip = (float)std::pow(0.5 + 0.5 * std::sin(twoPi * 14 * t), 6);
         s[i] = 0.35f * squeak * swell * swell + 1.6f * grain[i] * (0.25f + slip);
     }
-    FinishLoop(s, 0.45f);
+    FinishLoopAt(s, kImpactLufs);
     return s;
 }
 

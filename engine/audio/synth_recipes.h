@@ -1,10 +1,14 @@
 // The recipes the engine ships with, and the one table that names them.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_stream.h"
 #include "engine/audio/synth.h"
 
 namespace engine::synth::recipes {
@@ -30,10 +34,19 @@ Samples WaterSplash(int variant);
 Samples Chime(int tube, int variant);
 Samples Xylo(int note, int variant);
 // Loops.
-Samples MusicCalm(int variant);
 Samples Spin(int variant);
 
 // Every built-in recipe under its name.
 std::vector<std::pair<std::string, Recipe>> Builtins();
+
+// A recipe too long to render whole: a stream of `channels` interleaved channels, `frames`
+// frames to a pass, opened afresh for every play.
+struct StreamRecipe {
+    int channels;
+    std::function<int64_t(int variant)> frames;
+    std::function<std::unique_ptr<AudioStream>(int variant)> open;
+};
+// The built-in streamed recipes: the music.
+std::vector<std::pair<std::string, StreamRecipe>> BuiltinStreams();
 
 }  // namespace engine::synth::recipes

@@ -13,11 +13,13 @@ class AudioClip;
 // The virtual clock follows the engine's unscaled frame time, so a silent run (no device, or
 // every source busy) keeps the same playing/finished states as a heard one, and a headless run
 // with fixed frames sees the same states on every machine.
+// A streamed clip plays through a short queue of buffers that playing() tops up: it is asked
+// every frame (AudioSource::Update), so the sound never runs dry while frames keep coming.
 class Voice {
   public:
-    Voice() = default;
-    ~Voice() { Stop(); }
-    Voice(Voice&& other) noexcept { *this = std::move(other); }
+    Voice();
+    ~Voice();
+    Voice(Voice&& other) noexcept;
     Voice& operator=(Voice&& other) noexcept;
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
@@ -36,7 +38,7 @@ class Voice {
     void SetLoop(bool loop);
 
     // Started, not paused, not stopped and not past the end of a clip that does not loop.
-    // Notices the end of the clip and frees the source then.
+    // Notices the end of the clip and frees the source then; refills a stream's queue.
     bool playing();
     bool paused() const { return mState == State::Paused; }
     // Playing or paused: it still holds its clip.
@@ -51,6 +53,10 @@ class Voice {
     void Release();
     bool SourceValid() const;
     void ApplyRunState();  // plays or pauses the OpenAL source to match state and pitch
+    struct Stream;
+    void StartStream();
+    void Feed();  // unqueues what was played, queues fresh blocks, restarts after a gap
+    bool StreamEnded();
 
     std::shared_ptr<AudioClip> mClip;
     AudioHandle mSource = 0;
@@ -60,6 +66,7 @@ class Voice {
     bool mLoop = false;
     double mPosition = 0;  // virtual clock: seconds into the clip at mSince
     double mSince = 0;
+    std::unique_ptr<Stream> mStream;  // only while a streamed clip plays on a source
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ Samples Boing(int variant) {
     // A rubber ball hitting a wall: a thump whose pitch springs up and settles, with a slap on top
     // so that small speakers hear it too. Takes differ in pitch, spring and length.
     Rng rng(Seed("boing", variant));
-    Samples s = Silence(1.0f);
+    Samples s = Silence(1.8f);
     const float f = 140 + 110 * TakeSpread(variant, 0);
     AddTone(s, {.freq = f, .amp = 1, .attack = 0.001f, .decay = 0.08f + 0.1f * TakeSpread(variant, 1), .glide = 0.4f + 0.6f * TakeSpread(variant, 2),
                 .glideTime = 0.03f});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/live_count.h"
 
 namespace engine {
 
@@ -31,6 +32,9 @@ class AudioClip {
     float length() const { return (float)samplesPerChannel() / (float)mFrequency; }
     const std::vector<float>& samples() const { return mSamples; }
 
+    // How many clips exist now (cached or not): a game that was left must give its back.
+    static std::size_t LiveCount() { return engine::LiveCount<AudioClip>::count(); }
+
     // The OpenAL buffer, created the first time a source plays the clip; 0 when running silent.
     AudioHandle Buffer();
 
@@ -43,6 +47,7 @@ class AudioClip {
     int mFrequency;
     AudioHandle mBuffer = 0;
     uint32_t mBufferGeneration = 0;
+    engine::LiveCount<AudioClip> mLive;
 };
 
 // Makes Resources::Load<AudioClip>(path) work: "Audio/Synth/<recipe>" for generated sounds,

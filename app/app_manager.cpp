@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
@@ -118,6 +119,18 @@ void AppManager::Update() {
     GameObject* launcher = mLauncher();
     if (launcher && launcher->activeSelf() && mProgressCurr >= mProgressMax) JumpToNext();
     if (mReleaseUnused) ReleaseUnusedOnceGone();
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) BackKey();
+}
+
+void AppManager::BackKey() {
+    // The remote's back key leaves a game for the dashboard, as the home control does; it works
+    // in games whose own focus map does not reach that control. A shared screen over the game
+    // keeps it where it is.
+    if (!mShowDashboard() || !inMainPhase() || (mDashboard && mDashboard->activeSelf())) return;
+    for (GameObject* o : {mSetting, mConfirm, mCommonGameResult, mCommonLevelSelector, mTVFirst})
+        if (o && o->activeSelf()) return;
+    GameObject* container = GameObject::Find("GameContainer");
+    if (container && container->childCount() > 0) JumpToDashboard();
 }
 
 void AppManager::ReleaseUnusedOnceGone() {

@@ -95,6 +95,7 @@ private:
     // Set by JumpToDashboard: the left game's pictures and sounds go once its tree is freed.
     bool mReleaseUnused = false;
     void ReleaseUnusedOnceGone();
+    void BackKey();
     // The entry game of a development run that the catalog does not list.
     std::shared_ptr<Zorvi::Game> mDevEntry;
 };

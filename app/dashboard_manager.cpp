@@ -29,7 +29,7 @@ float HeightOf(GameObject* o) {
 }
 
 // Room kept between the focused tile and the edges of the scroll view, canvas units.
-constexpr float kFocusMargin = 24;
+constexpr float kFocusMargin = 40;  // the frame reaches 15 past the tile
 // How quickly the list glides to the focused tile: the share of the way covered per second.
 constexpr float kFocusGlide = 12;
 }  // namespace
@@ -40,7 +40,7 @@ void DashboardManager::DoRender() {
     // No spacing after the last element; a build that shows no section has no height at all.
     if (mContainer) mContainer->SetHeight(std::max(0.0f, mHeight - kSpacing));
     mRendered = true;
-    if (gameObject()->activeInHierarchy()) OnEnable();  // rendered while on screen: its map now
+    if (gameObject()->activeInHierarchy()) UseFocusMap();  // rendered while on screen
 }
 
 void DashboardManager::RenderSection(const std::string& titleKey, const std::vector<Zorvi::Game>& games) {
@@ -118,7 +118,11 @@ std::string DashboardManager::FocusBasePath() const {
 
 void DashboardManager::OnEnable() {
     // Before the first rendering there is nothing to focus (the scene is still being built).
-    if (!mRendered || !FocusMaps::instance) return;
+    if (mRendered) UseFocusMap();
+}
+
+void DashboardManager::UseFocusMap() {
+    if (!FocusMaps::instance) return;
     FocusMaps::instance->ReplaceFocusData(DashboardFocusMap(TileLines(), kSettingPath, mFocusedTile),
                                           FocusBasePath());
 }

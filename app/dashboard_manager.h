@@ -22,8 +22,8 @@ class DashboardNotice;
 
 class DashboardManager : public engine::Component {
   public:
-    // The content that receives titles and rows as children, stacked by its layout with
-    // kSpacing between them.
+    // The content that receives titles and rows as children, in order; the scene's layout places
+    // them with kSpacing below each.
     engine::RectTransform* mContainer = nullptr;
     DashboardPrefab mTitlePrefab;  // a section title: carries a localized text
     DashboardPrefab mGroupPrefab;  // a row: carries DashboardItemGroup
@@ -54,6 +54,8 @@ class DashboardManager : public engine::Component {
   private:
     void RenderSection(const std::string& titleKey, const std::vector<Zorvi::Game>& games);
     DashboardItemGroup* NewRow();
+    // The remote's map of the tiles becomes the bottom one (on TV builds).
+    void UseFocusMap();
     void KeepFocusVisible();
     // The title above the line of `row`, when that line is the first of its section.
     engine::GameObject* TitleAbove(engine::GameObject* row) const;

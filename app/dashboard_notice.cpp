@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "i18n/language_manager.h"
 
@@ -17,6 +18,9 @@ void DashboardNotice::Show(const std::string& key) {
     if (mText) {
         mText->text = ShellText(key);
         if (auto* lang = Zorvi::LanguageManager::instance) mText->face = engine::FontFaceForRegion(lang->GetRegion());
+        float w = mText->preferredWidth();
+        if (auto* rt = mText->rectTransform()) rt->SetWidth(w + 2);
+        if (auto* rt = GetComponent<engine::RectTransform>()) rt->SetWidth(w + 2 + mChrome);
     }
     mAge = 0;
     if (mGroup) mGroup->alpha = 0;

@@ -16,6 +16,8 @@ class DashboardNotice : public engine::Component {
   public:
     engine::Text* mText = nullptr;
     engine::CanvasGroup* mGroup = nullptr;  // fades the whole notice
+    // The pill fits its text: this much room besides the text (the icon on its left, margins).
+    float mChrome = 0;
 
     static constexpr float kFadeIn = 0.15f;
     static constexpr float kHold = 1.8f;

@@ -282,7 +282,7 @@ TEST_F(DashboardTvTest, ArrowsReachTheLastTileAndTheSettingsAndTheListFollows) {
     EXPECT_TRUE(app->Find("/Canvas/Setting")->activeSelf());
 }
 
-TEST_F(DashboardTvTest, TheRemoteOpensAGameAndHomeComesBackToItsTile) {
+TEST_F(DashboardTvTest, TheRemoteOpensAGameAndHomeOrBackComesBackToItsTile) {
     Boot({.device = "TV"});
     Press(Key::Down);
     Press(Key::Right);
@@ -297,6 +297,17 @@ TEST_F(DashboardTvTest, TheRemoteOpensAGameAndHomeComesBackToItsTile) {
     EXPECT_EQ(app->Find("GameContainer")->childCount(), 0);
     EXPECT_TRUE(Dashboard()->activeSelf());
     EXPECT_EQ(Focused(), "Row2/SteelBall");
+
+    // A game with a focus map of its own: the back key is the way home.
+    Press(Key::Up);
+    Press(Key::Return);
+    app->StepSeconds(0.3f);
+    ASSERT_NE(app->Find("/GameContainer/Game(Clone)"), nullptr);
+    EXPECT_NE(Focused(), "Dashboard");
+    Press(Key::Escape);
+    app->Step(2);
+    EXPECT_EQ(app->Find("GameContainer")->childCount(), 0);
+    EXPECT_TRUE(Dashboard()->activeSelf());
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

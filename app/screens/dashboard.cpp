@@ -102,13 +102,16 @@ DashboardNotice* BuildNotice(GameObject* screen) {
     auto* group = o->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;  // never in the way of a tile
     AddSliced(o, "Shell/dashboard_notice", 0.8f)->raycastTarget = false;
-    AddImage(Node(o, "Icon", kLeft, {30, 2}, {58, 58}), "Emoji/⏳")->raycastTarget = false;
-    Text* text = AddText(Node(o, "Text", kCenter, {30, 0}, {350, 80}), "", 36, {1, 1, 1, 1});
+    constexpr float kSide = 30, kIcon = 58, kGap = 12;
+    AddImage(Node(o, "Icon", kLeft, {kSide, 2}, {kIcon, kIcon}), "Emoji/⏳")->raycastTarget = false;
+    Text* text = AddText(Node(o, "Text", kLeft, {kSide + kIcon + kGap, 0}, {300, 80}), "", 36, {1, 1, 1, 1},
+                         TextAlign::MiddleLeft);
     text->bold = true;
     text->wrap = false;
     auto* notice = o->AddComponent<DashboardNotice>();
     notice->mText = text;
     notice->mGroup = group;
+    notice->mChrome = kSide + kIcon + kGap + kSide + 6;
     o->SetActive(false);
     return notice;
 }
@@ -162,7 +165,7 @@ void SharedScreens::RenderDashboard(GameObject* dashboard) {
     const Layout& l = CurrentLayout();
     auto* flow = manager->mContainer ? manager->mContainer->GetComponent<FlowLayoutGroup>() : nullptr;
     if (manager->mScroll && manager->mScroll->content && flow) {
-        manager->mScroll->content->SetHeight(flow->PreferredHeight() + 2 * l.listInset);
+        manager->mScroll->content->SetHeight(flow->PreferredHeight() + 3 * l.listInset);  // more air below
         manager->mScroll->SetVerticalNormalizedPosition(1);
     }
 }

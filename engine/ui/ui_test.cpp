@@ -231,8 +231,8 @@ TEST_F(UiTest, FlowWrapsChildrenIntoLinesAndSkipsHiddenOnes) {
     };
     EXPECT_EQ(at("A"), (Vec2{0, 110}));
     EXPECT_EQ(at("B"), (Vec2{320, 110}));
-    EXPECT_EQ(at("C"), (Vec2{0, 360}));
-    EXPECT_EQ(at("E"), (Vec2{320, 690}));  // below the wide one's line, 80 tall
+    EXPECT_EQ(at("C"), (Vec2{160, 360}));  // a short line is centred, as the alignment asks
+    EXPECT_EQ(at("E"), (Vec2{320, 740}));  // below the wide one's line, 80 tall
 }
 
 }  // namespace

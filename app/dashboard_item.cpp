@@ -8,7 +8,9 @@
 
 namespace App {
 
-std::string DashboardItem::IconPath(const Zorvi::Game& game) { return "Icons/" + game.GetTypeName() + game.GetName(); }
+std::string DashboardItem::IconPath(const Zorvi::Game& game) {
+    return "Icons/" + game.GetTypeName() + game.GetName();
+}
 
 void DashboardItem::SetGame(const Zorvi::Game& game) {
     if (mLabel) mLabel->SetKey(game.GetName());

@@ -35,7 +35,8 @@ constexpr float kFocusGlide = 12;
 }  // namespace
 
 void DashboardManager::DoRender() {
-    if (Zorvi::GamesData::ShowChallenge()) RenderSection("ChallengeTitle", Zorvi::GamesData::ChallengeGames());
+    if (Zorvi::GamesData::ShowChallenge())
+        RenderSection("ChallengeTitle", Zorvi::GamesData::ChallengeGames());
     if (Zorvi::GamesData::ShowMini()) RenderSection("MiniTitle", Zorvi::GamesData::MiniGames());
     // No spacing after the last element; a build that shows no section has no height at all.
     if (mContainer) mContainer->SetHeight(std::max(0.0f, mHeight - kSpacing));
@@ -96,7 +97,8 @@ std::vector<std::vector<std::string>> DashboardManager::TileLines() const {
         if (!previous || std::fabs(TopOf(row) - TopOf(previous)) > 0.5f) lines.emplace_back();
         previous = row;
         for (int j = 0; j < row->childCount(); ++j)
-            if (GameObject* tile = row->GetChild(j); tile->activeSelf() && tile->GetComponent<DashboardItem>())
+            if (GameObject* tile = row->GetChild(j);
+                tile->activeSelf() && tile->GetComponent<DashboardItem>())
                 lines.back().push_back(row->name() + "/" + tile->name());
     }
     return lines;
@@ -133,7 +135,9 @@ void DashboardManager::OnDisable() {
     if (Focus* f = tv->GetFocus(); f && f->mBasePath == FocusBasePath()) mFocusedTile = f->mCurr;
 }
 
-void DashboardManager::LateUpdate() { KeepFocusVisible(); }
+void DashboardManager::LateUpdate() {
+    KeepFocusVisible();
+}
 
 void DashboardManager::KeepFocusVisible() {
     TVFocusManager* tv = TVFocusManager::instance;
@@ -160,7 +164,8 @@ void DashboardManager::KeepFocusVisible() {
     else if (bottom > v.y + v.h)
         need = (bottom - v.y - v.h) / k;
     if (need == 0) return;
-    float step = std::fabs(need) < 1 ? need : need * std::min(1.0f, kFocusGlide * engine::Time::unscaledDeltaTime());
+    float step =
+        std::fabs(need) < 1 ? need : need * std::min(1.0f, kFocusGlide * engine::Time::unscaledDeltaTime());
     RectTransform* content = mScroll->content;
     float travel = std::max(0.0f, content->height() - view->height());
     engine::Vec2 p = content->anchoredPosition();

@@ -17,7 +17,8 @@ namespace App {
 void DashboardNotice::Show(const std::string& key) {
     if (mText) {
         mText->text = ShellText(key);
-        if (auto* lang = Zorvi::LanguageManager::instance) mText->face = engine::FontFaceForRegion(lang->GetRegion());
+        if (auto* lang = Zorvi::LanguageManager::instance)
+            mText->face = engine::FontFaceForRegion(lang->GetRegion());
         float w = mText->preferredWidth();
         if (auto* rt = mText->rectTransform()) rt->SetWidth(w + 2);
         if (auto* rt = GetComponent<engine::RectTransform>()) rt->SetWidth(w + 2 + mChrome);
@@ -27,13 +28,17 @@ void DashboardNotice::Show(const std::string& key) {
     gameObject()->SetActive(true);
 }
 
-bool DashboardNotice::showing() const { return gameObject()->activeSelf(); }
+bool DashboardNotice::showing() const {
+    return gameObject()->activeSelf();
+}
 
 void DashboardNotice::Update() {
     mAge += engine::Time::unscaledDeltaTime();  // a game that paused time is gone by now
     float alpha = 1;
-    if (mAge < kFadeIn) alpha = mAge / kFadeIn;
-    else if (mAge > kFadeIn + kHold) alpha = 1 - (mAge - kFadeIn - kHold) / kFadeOut;
+    if (mAge < kFadeIn)
+        alpha = mAge / kFadeIn;
+    else if (mAge > kFadeIn + kHold)
+        alpha = 1 - (mAge - kFadeIn - kHold) / kFadeOut;
     if (mGroup) mGroup->alpha = std::clamp(alpha, 0.0f, 1.0f);
     if (mAge >= kFadeIn + kHold + kFadeOut) gameObject()->SetActive(false);
 }

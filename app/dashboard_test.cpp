@@ -59,12 +59,15 @@ class DashboardTest : public ::testing::Test {
     GameObject* List() const { return app->Find(kList); }
     GameObject* Dashboard() const { return app->Find("/Canvas/Dashboard"); }
     App::DashboardManager* Manager() const { return Dashboard()->GetComponent<App::DashboardManager>(); }
-    App::DashboardNotice* Notice() const { return Dashboard()->FindChild("Notice")->GetComponent<App::DashboardNotice>(); }
+    App::DashboardNotice* Notice() const {
+        return Dashboard()->FindChild("Notice")->GetComponent<App::DashboardNotice>();
+    }
     ScrollRect* Scroll() const { return app->Find("/Canvas/Dashboard/Scroll")->GetComponent<ScrollRect>(); }
     std::vector<std::string> Errors() const {
         std::vector<std::string> out;
         for (const std::string& line : app->logLines())
-            if (line.rfind("[error]", 0) == 0 && line.find("CallNative") == std::string::npos) out.push_back(line);
+            if (line.rfind("[error]", 0) == 0 && line.find("CallNative") == std::string::npos)
+                out.push_back(line);
         return out;
     }
     // The list's children: a title by its key, a row as the names of its tiles.
@@ -90,7 +93,8 @@ class DashboardTest : public ::testing::Test {
 };
 
 // The catalog as the dashboard lays it out: its title, then its games two a row.
-std::vector<std::vector<std::string>> Section(const std::string& title, const std::vector<Zorvi::Game>& games) {
+std::vector<std::vector<std::string>> Section(const std::string& title,
+                                              const std::vector<Zorvi::Game>& games) {
     std::vector<std::vector<std::string>> out{{"title " + title}, {}};
     for (const Zorvi::Game& g : games) {
         if (out.back().size() == 2) out.emplace_back();
@@ -110,7 +114,8 @@ TEST_F(DashboardTest, ShippedCatalogGivesTwoTitlesThenOnePlusTenRowsAndTheStacke
     EXPECT_EQ(expected.back(), (std::vector<std::string>{"WeighingScale"}));
 
     float sum = 0;
-    for (int i = 0; i < List()->childCount(); ++i) sum += List()->GetChild(i)->GetComponent<RectTransform>()->height();
+    for (int i = 0; i < List()->childCount(); ++i)
+        sum += List()->GetChild(i)->GetComponent<RectTransform>()->height();
     EXPECT_FLOAT_EQ(List()->GetComponent<RectTransform>()->height(), sum + 50 * 13 - 50);
 
     EXPECT_EQ(app->Label(kList + "/ChallengeTitle"), "Challenge Game");
@@ -132,7 +137,9 @@ TEST_F(DashboardTest, EachSectionIsBuiltOnlyWhenTheBuildShowsIt) {
         bool challenge, mini;
         std::vector<std::string> titles;
         size_t elements;
-    } cases[] = {{false, true, {"title MiniTitle"}, 11}, {true, false, {"title ChallengeTitle"}, 2}, {false, false, {}, 0}};
+    } cases[] = {{false, true, {"title MiniTitle"}, 11},
+                 {true, false, {"title ChallengeTitle"}, 2},
+                 {false, false, {}, 0}};
     for (const Case& c : cases) {
         Boot({.dashboardSections = std::make_pair(c.challenge, c.mini)});
         std::vector<std::string> titles;

@@ -55,7 +55,8 @@ void BM_DashboardRoundTrips(benchmark::State& state) {
             std::fprintf(stderr, "%s\n", line.c_str());
         }
     });
-    const std::string dir = std::filesystem::temp_directory_path() / ("zorvi-bench-" + std::to_string(getpid()));
+    const std::string dir =
+        std::filesystem::temp_directory_path() / ("zorvi-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     Prefs::Open(dir + "/prefs.json");
     Random::Seed(1);
@@ -103,8 +104,8 @@ void BM_DashboardRoundTrips(benchmark::State& state) {
     }
 
     const bool verbose = std::getenv("ZORVI_BENCH_VERBOSE") != nullptr;
-    std::fprintf(stderr, "dashboard: %ld KiB, %ld sprites, %ld clips; %zu games with a module\n", dashboard.rss,
-                 dashboard.sprites, dashboard.clips, games.size());
+    std::fprintf(stderr, "dashboard: %ld KiB, %ld sprites, %ld clips; %zu games with a module\n",
+                 dashboard.rss, dashboard.sprites, dashboard.clips, games.size());
     std::fprintf(stderr, "%6s %12s %14s %8s %6s\n", "trip", "RSS KiB", "since trip 1", "sprites", "clips");
     long worstSprites = 0, worstClips = 0;
     for (size_t i = 0; i < trips.size(); ++i) {
@@ -113,7 +114,8 @@ void BM_DashboardRoundTrips(benchmark::State& state) {
         worstClips = std::max(worstClips, std::labs(s.clips - dashboard.clips));
         const size_t n = i + 1;
         if (verbose || n <= 3 || n == 10 || n == 25 || n == 50 || n == 100 || n == 150 || n == trips.size())
-            std::fprintf(stderr, "%6zu %12ld %+14ld %8ld %6ld\n", n, s.rss, s.rss - trips[0].rss, s.sprites, s.clips);
+            std::fprintf(stderr, "%6zu %12ld %+14ld %8ld %6ld\n", n, s.rss, s.rss - trips[0].rss, s.sprites,
+                         s.clips);
     }
     // Each game leaves the heap at its own size, so compare whole rounds through the games. The
     // first round warms what stays for good (glyphs, the allocator's arenas); from then on the
@@ -126,7 +128,8 @@ void BM_DashboardRoundTrips(benchmark::State& state) {
     };
     state.counters["rss_first_round_KiB"] = (double)(peak(0) - dashboard.rss);
     if (trips.size() >= 3 * round)
-        state.counters["rss_growth_after_first_round_KiB"] = (double)(peak(trips.size() - round) - peak(round));
+        state.counters["rss_growth_after_first_round_KiB"] =
+            (double)(peak(trips.size() - round) - peak(round));
     state.counters["max_sprites_off_dashboard"] = (double)worstSprites;
     state.counters["max_clips_off_dashboard"] = (double)worstClips;
     state.counters["errors"] = errors;

@@ -25,24 +25,26 @@ const Color kTileText = Color::RGB(0x6b3a12);
 // Sizes in design units. The list flows titles and rows from the top: in portrait a row fills a
 // line, on a wide screen two rows (four tiles) share one.
 struct Layout {
-    float header;       // the band at the top that the gold display and the buttons sit on
+    float header;  // the band at the top that the gold display and the buttons sit on
     float listWidth;
-    float listInset;    // air above the first title and below the last row
+    float listInset;  // air above the first title and below the last row
     Vec2 tile;
-    float tileGap;      // between the two tiles of a row
-    float rowGap;       // between two rows on one line
+    float tileGap;  // between the two tiles of a row
+    float rowGap;   // between two rows on one line
     float icon;
     float iconTop;      // from the tile's top edge
     float labelHeight;  // the label's box, up from the tile's bottom edge
     int labelSize;
     float titleHeight;
     int titleSize;
-    float noticeY;      // the notice's centre, up from the bottom
+    float noticeY;  // the notice's centre, up from the bottom
 };
 constexpr Layout kPortrait{132, 670, 24, {320, 296}, 30, 40, 176, 20, 92, 32, 60, 38, 190};
 constexpr Layout kLandscape{120, 1210, 22, {280, 236}, 30, 30, 140, 16, 72, 28, 56, 34, 96};
 
-const Layout& CurrentLayout() { return Zorvi::GamesData::isLandscape() ? kLandscape : kPortrait; }
+const Layout& CurrentLayout() {
+    return Zorvi::GamesData::isLandscape() ? kLandscape : kPortrait;
+}
 
 Zorvi::i18n_Text* LocalLabel(Text* text, float maxWidth) {
     auto* i18n = text->gameObject()->AddComponent<Zorvi::i18n_Text>();

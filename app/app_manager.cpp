@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/audio_manager.h"
+#include "app/dashboard_manager.h"
 #include "app/games_data.h"
 #include "app/native_handler.h"
 #include "app/save_manager.h"
@@ -12,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
@@ -116,6 +118,32 @@ void AppManager::Update() {
     }
     GameObject* launcher = mLauncher();
     if (launcher && launcher->activeSelf() && mProgressCurr >= mProgressMax) JumpToNext();
+    if (mReleaseUnused) ReleaseUnusedOnceGone();
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) BackKey();
+}
+
+bool AppManager::inMainPhase() const {
+    GameObject* launcher = mLauncher();
+    return !launcher || !launcher->activeSelf();
+}
+
+void AppManager::BackKey() {
+    // The remote's back key leaves a game for the dashboard, as the home control does; it works
+    // in games whose own focus map does not reach that control. A shared screen over the game
+    // keeps it where it is.
+    if (!mShowDashboard() || !inMainPhase() || (mDashboard && mDashboard->activeSelf())) return;
+    for (GameObject* o : {mSetting, mConfirm, mCommonGameResult, mCommonLevelSelector, mTVFirst})
+        if (o && o->activeSelf()) return;
+    GameObject* container = GameObject::Find("GameContainer");
+    if (container && container->childCount() > 0) JumpToDashboard();
+}
+
+void AppManager::ReleaseUnusedOnceGone() {
+    if (GameObject* container = GameObject::Find("GameContainer"))
+        for (int i = 0; i < container->childCount(); ++i)
+            if (container->GetChild(i)->destroyPending()) return;  // still there until the frame ends
+    mReleaseUnused = false;
+    engine::Resources::UnloadUnusedAssets();
 }
 
 void AppManager::JumpToNext() {
@@ -123,26 +151,37 @@ void AppManager::JumpToNext() {
     SetActive(mGoldGroup, true);
     SetActive(mRTBtnGroup, true);
     SetActive(mDashboard, mShowDashboard() || mFallbackToDashboard);
+    ShowHomeControl(!mDashboard || !mDashboard->activeSelf());
 }
 
-void AppManager::LoadGame(const Zorvi::Game* game) {
-    if (!game) return;
+bool AppManager::LoadGame(const Zorvi::Game* game) {
+    if (!game) return false;
     std::string path = "Games/" + game->GetTypeName() + "/" + game->GetName() + "/Prefab/Game";
     GameObject* container = GameObject::Find("GameContainer");
     if (!container) {
         Log::Error("LoadGame: the scene has no GameContainer");
-        return;
+        return false;
     }
-    if (!engine::Resources::Instantiate(path, container)) {
-        Log::Error(Str("LoadGame: the module of ", game->GetTypeName(), "/", game->GetName(), " is missing"));
+    if (!engine::Resources::HasTemplate(path)) {
+        // A catalog game whose module is not in this build: the player stays on (or comes to)
+        // the dashboard and is told it is coming, and nothing stored changes.
+        Log::Error(Str("LoadGame: no game module at ", path));
         if (!mDashboardInited) {
             mDashboardInited = true;
             SharedScreens::RenderDashboard(mDashboard);
         }
         mFallbackToDashboard = true;
-        return;
+        if (auto* dashboard = mDashboard ? mDashboard->GetComponent<DashboardManager>() : nullptr)
+            dashboard->ShowComingSoon();
+        return false;
     }
+    if (!engine::Resources::Instantiate(path, container)) return false;
     if (game->GetTypeName() == "Mini" && AudioManager::instance) AudioManager::instance->StopMusic();
+    return true;
+}
+
+void AppManager::ShowHomeControl(bool on) {
+    if (GameObject* home = mRTBtnGroup ? mRTBtnGroup->FindChild("Dashboard") : nullptr) home->SetActive(on);
 }
 
 void AppManager::JumpToDashboard() {
@@ -151,19 +190,26 @@ void AppManager::JumpToDashboard() {
         SharedScreens::RenderDashboard(mDashboard);
     }
     SetActive(mDashboard, true);
+    ShowHomeControl(false);
     if (GameObject* container = GameObject::Find("GameContainer"))
         for (int i = container->childCount() - 1; i >= 0; --i) engine::Destroy(container->GetChild(i));
-    // The destroyed tree is freed at the end of this frame, so the release runs after that.
-    Invoke("ReleaseUnused", 0, [] { engine::Resources::UnloadUnusedAssets(); });
+    // The tree is freed at the end of the frame; what it held is released once it is gone (see
+    // Update), whether this ran from a tap (before the frame's updates) or from an update.
+    mReleaseUnused = true;
     SetActive(mSetting, false);
     if (AudioManager::instance) AudioManager::instance->PlayOrStopMusic();
     NativeHandler::CallNative("ShowDashboard", "");
 }
 
 void AppManager::JumpToGame(const Zorvi::Game& game) {
-    if (!instance) return;
-    instance->LoadGame(&game);
+    if (!instance || !instance->LoadGame(&game)) return;  // a game without a module keeps the dashboard
     SetActive(instance->mDashboard, false);
+    instance->ShowHomeControl(true);
+    // The remote reaches the way back and the settings in any game; a game with a map of its
+    // own replaces this one when it starts.
+    if (TVFocusManager::instance)
+        TVFocusManager::instance->ReplaceFocusData({{"Dashboard", "", "", "", "Setting"}, {"Setting", "", "", "Dashboard", ""}},
+                                                   "/Canvas/RTBtnGroup/");
 }
 
 void AppManager::ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel,

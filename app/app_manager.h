@@ -77,15 +77,24 @@ public:
     void HideCommonLevelSelector() override;
 
 private:
+    // Whether the launcher has given way to the main phase.
+    bool inMainPhase() const;
     void Init();
     void InitGold();
     void InitDashBoard();
     void InitGame();
     void JumpToNext();
-    void LoadGame(const Zorvi::Game* game);
+    // False when the game has no module in this build (one error line names its path).
+    bool LoadGame(const Zorvi::Game* game);
+    // The top-right group's way back to the dashboard, shown only while a game is open.
+    void ShowHomeControl(bool on);
     void SetGoldLabel(engine::GameObject* group, const std::string& text);
     // Set when the configured entry game could not be loaded: the dashboard stands in for it.
     bool mFallbackToDashboard = false;
+    // Set by JumpToDashboard: the left game's pictures and sounds go once its tree is freed.
+    bool mReleaseUnused = false;
+    void ReleaseUnusedOnceGone();
+    void BackKey();
     // The entry game of a development run that the catalog does not list.
     std::shared_ptr<Zorvi::Game> mDevEntry;
 };

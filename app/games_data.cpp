@@ -153,6 +153,11 @@ void GamesData::ApplyOverrides(const Overrides& overrides) {
 
 void GamesData::SetShowPrivacyForTests(bool on) { gConfig.showPrivacy = on; }
 
+void GamesData::SetDashboardSectionsForTests(bool showChallenge, bool showMini) {
+    gConfig.showChallenge = showChallenge;
+    gConfig.showMini = showMini;
+}
+
 void GamesData::ResetForTests() {
     gConfig = Config{};
     gRead = false;

@@ -6,7 +6,9 @@ file(GLOB ZORVI_SHELL_SOURCES CONFIGURE_DEPENDS
 list(FILTER ZORVI_SHELL_SOURCES EXCLUDE REGEX "(_test|/main|/games_data|/save_manager|/native_handler|/utils)\\.cpp$")
 add_library(zorvi_shell STATIC ${ZORVI_SHELL_SOURCES})
 target_link_libraries(zorvi_shell PUBLIC zorvi_app_core zorvi_tv zorvi_i18n zorvi_engine)
-zorvi_embed_art(zorvi_shell RegisterShellArt "Shell/" ${CMAKE_CURRENT_LIST_DIR}/art)
+zorvi_embed_art(zorvi_shell RegisterShellArt "Shell/" ${CMAKE_CURRENT_LIST_DIR}/art EXCLUDE icons)
+# The dashboard's game icons: "Icons/" + type + name ("Icons/MiniPool").
+zorvi_embed_art(zorvi_shell RegisterIconArt "Icons/" ${CMAKE_CURRENT_LIST_DIR}/art/icons)
 
 add_executable(zorvi ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(zorvi PRIVATE zorvi_games zorvi_shell)
@@ -15,6 +17,8 @@ set_target_properties(zorvi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_D
 file(GLOB ZORVI_SHELL_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp ${CMAKE_CURRENT_LIST_DIR}/screens/*_test.cpp)
 zorvi_test(shell_test ${ZORVI_SHELL_TESTS} LIBS zorvi_shell)
+# The dashboard opens real game modules, so its test links them.
+zorvi_test(dashboard_test ${CMAKE_CURRENT_LIST_DIR}/dashboard_test.cpp LIBS zorvi_games zorvi_shell)
 
 # The binary itself: a headless run writes its screenshot; a bad flag exits with code 2.
 add_test(NAME zorvi_headless_screenshot

@@ -9,6 +9,7 @@
 #include "app/audio_manager.h"
 
 void RegisterShellArt();
+void RegisterIconArt();
 
 namespace App {
 
@@ -38,6 +39,7 @@ engine::RunConfig RunConfigFor(const CommandLine& cl) {
 
 bool BuildShell(engine::AppRunner& runner) {
     RegisterShellArt();
+    RegisterIconArt();
     engine::AudioDevice::instance().Open();  // also registers the clip loader
     engine::Button::sClickSound = [] {
         if (AudioManager::instance) AudioManager::instance->PlayBtnSound();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/games_data.h"
@@ -21,6 +22,8 @@ struct BootOptions {
     std::string dataDir;      // empty: a fresh temporary one
     bool keepDataDir = false;  // for a second run on the same data (a restart)
     std::optional<bool> showPrivacy;
+    // The dashboard's sections, {ShowChallenge, ShowMini}; the shipped build shows both.
+    std::optional<std::pair<bool, bool>> dashboardSections;
     uint64_t seed = 1;
 };
 
@@ -33,6 +36,8 @@ inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o)
     cl.device = o.device;
     ApplyBuildOverrides(cl);
     if (o.showPrivacy) Zorvi::GamesData::SetShowPrivacyForTests(*o.showPrivacy);
+    if (o.dashboardSections)
+        Zorvi::GamesData::SetDashboardSectionsForTests(o.dashboardSections->first, o.dashboardSections->second);
     engine::testing::HarnessOptions opt;
     opt.size = DesignSize();
     opt.dataDir = o.dataDir;

@@ -21,11 +21,16 @@ function(zorvi_bench name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# zorvi_embed_art(TARGET FUNC PREFIX DIR): compiles every .svg/.png under DIR into TARGET and
-# defines `void FUNC()` that registers them under PREFIX + their path relative to DIR, without
-# the extension ("app/art/coin.svg" with prefix "Shell/" becomes "Shell/coin").
+# zorvi_embed_art(TARGET FUNC PREFIX DIR [EXCLUDE subfolder...]): compiles every .svg/.png under
+# DIR into TARGET and defines `void FUNC()` that registers them under PREFIX + their path relative
+# to DIR, without the extension ("app/art/coin.svg" with prefix "Shell/" becomes "Shell/coin").
+# Excluded subfolders are left to an embedding of their own (under another prefix).
 function(zorvi_embed_art target func prefix dir)
+  cmake_parse_arguments(A "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*.svg ${dir}/*.png)
+  foreach(sub IN LISTS A_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "^${dir}/${sub}/")
+  endforeach()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${func}.cpp)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DFUNC=${func} -DPREFIX=${prefix} -DBASE=${dir}

@@ -77,6 +77,7 @@ TEST_F(FocusTest, OnAPhonePushesDoNothingAndKeysAreIgnored) {
 TEST_F(FocusTest, APushTakesEffectATenthOfASecondLaterAPopAtOnce) {
     Boot("TV");
     Fixture();
+    fm()->mFocusList[0].reset();  // the dashboard's map: this fixture stands on an empty slot 0
     fm()->PushFocusData(kMap, kBase);
     app->Step(5);
     EXPECT_EQ(fm()->mIndex, 0);

@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_stream.h"
+#include "engine/core/live_count.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ class AudioClip {
     float length() const { return (float)samplesPerChannel() / (float)mFrequency; }
     const std::vector<float>& samples() const { return mSamples; }
 
+    // How many clips exist now (cached or not): a game that was left must give its back.
+    static std::size_t LiveCount() { return engine::LiveCount<AudioClip>::count(); }
+
     bool streamed() const { return (bool)mOpen; }
     // A new stream from the clip's start, or nullptr for a clip held in memory.
     std::unique_ptr<AudioStream> OpenStream() const { return mOpen ? mOpen() : nullptr; }
@@ -62,6 +66,7 @@ class AudioClip {
     uint32_t mBufferGeneration = 0;
     StreamOpener mOpen;
     size_t mStreamFrames = 0;
+    engine::LiveCount<AudioClip> mLive;
 };
 
 // Makes Resources::Load<AudioClip>(path) work: "Audio/Synth/<recipe>" for generated sounds,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/live_count.h"
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
@@ -42,6 +43,9 @@ public:
     // How many sizes are rasterised now (tests check the bucketing).
     size_t cachedTextureCount() const { return mTextures.size(); }
 
+    // How many sprites exist now (cached or not): a screen that was left must give its back.
+    static std::size_t LiveCount() { return engine::LiveCount<Sprite>::count(); }
+
     // Ready-made sprites.
     static std::shared_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface);  // takes ownership
     static std::shared_ptr<Sprite> FromSvg(std::string name, std::string svgText);
@@ -57,6 +61,7 @@ private:
     Rasterizer mRaster;
     std::map<std::pair<int, int>, TexturePtr> mTextures;
     unsigned mGeneration = 0;  // the renderer the textures belong to
+    engine::LiveCount<Sprite> mLive;
 };
 
 // Registers the sprite loader: "Emoji/<emoji>" renders a colour emoji, paths under a registered

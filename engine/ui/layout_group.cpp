@@ -103,4 +103,67 @@ void GridLayoutGroup::Arrange() {
     }
 }
 
+namespace {
+// Breaks the active children into lines that fit `width` (a child wider than that gets its own).
+std::vector<std::vector<RectTransform*>> FlowLines(GameObject* o, float width, float gap) {
+    std::vector<std::vector<RectTransform*>> lines;
+    float x = 0;
+    for (RectTransform* k : ActiveChildren(o)) {
+        float w = k->rect().w;
+        // A hair of slack so that children meant to fill a line exactly are not pushed off it.
+        if (lines.empty() || (!lines.back().empty() && x + gap + w > width + 0.5f)) {
+            lines.emplace_back();
+            x = -gap;
+        }
+        lines.back().push_back(k);
+        x += gap + w;
+    }
+    return lines;
+}
+
+float LineHeight(const std::vector<RectTransform*>& line) {
+    float h = 0;
+    for (auto* k : line) h = std::max(h, k->rect().h);
+    return h;
+}
+}  // namespace
+
+void FlowLayoutGroup::Arrange() {
+    auto* self = GetComponent<RectTransform>();
+    if (!self) return;
+    float innerW = self->rect().w - padding.left - padding.right;
+    float y = padding.top;
+    for (const auto& line : FlowLines(gameObject(), innerW, spacing.x)) {
+        float lineW = -spacing.x, lineH = LineHeight(line);
+        for (auto* k : line) lineW += k->rect().w + spacing.x;
+        float x = padding.left + std::max(0.0f, innerW - lineW) * childAlignment.x;
+        for (auto* k : line) {
+            Rect kr = k->rect();
+            PlaceTopLeft(k, {x, y + (lineH - kr.h) * (1 - childAlignment.y)}, {kr.w, kr.h});
+            x += kr.w + spacing.x;
+        }
+        y += lineH + spacing.y;
+    }
+}
+
+std::vector<std::vector<GameObject*>> FlowLayoutGroup::Lines() const {
+    std::vector<std::vector<GameObject*>> out;
+    auto* self = GetComponent<RectTransform>();
+    if (!self) return out;
+    for (const auto& line : FlowLines(gameObject(), self->rect().w - padding.left - padding.right, spacing.x)) {
+        out.emplace_back();
+        for (auto* k : line) out.back().push_back(k->gameObject());
+    }
+    return out;
+}
+
+float FlowLayoutGroup::PreferredHeight() const {
+    auto* self = GetComponent<RectTransform>();
+    if (!self) return 0;
+    auto lines = FlowLines(gameObject(), self->rect().w - padding.left - padding.right, spacing.x);
+    float h = padding.top + padding.bottom;
+    for (const auto& line : lines) h += LineHeight(line);
+    return h + spacing.y * std::max(0, (int)lines.size() - 1);
+}
+
 }  // namespace engine

@@ -1,5 +1,8 @@
-// Layout groups: a vertical stack, a horizontal row, or a grid of fixed columns or rows.
+// Layout groups: a vertical stack, a horizontal row, a grid of fixed columns or rows, or a flow
+// that wraps its children into lines.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -46,6 +49,19 @@ public:
     // Cell (column, row) of the child at `index` among the active children.
     std::pair<int, int> CellOf(int index, int activeCount) const;
     void Arrange() override;
+};
+
+// Children left to right in their own sizes, wrapping to a new line when the next one does not fit
+// the group's width; lines stack from the top. A child as wide as the group takes a line of its
+// own. Within a line, childAlignment.x places the line and childAlignment.y each child in it.
+class FlowLayoutGroup : public LayoutGroup {
+public:
+    Vec2 spacing{0, 0};  // x: between children on a line, y: between lines
+    void Arrange() override;
+    // The active children line by line, as Arrange places them.
+    std::vector<std::vector<GameObject*>> Lines() const;
+    // The height the lines take at the group's width, padding included.
+    float PreferredHeight() const;
 };
 
 }  // namespace engine

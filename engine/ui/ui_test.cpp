@@ -202,4 +202,37 @@ TEST_F(UiTest, HigherCanvasOrderIsHitFirst) {
     EXPECT_EQ(EventSystem::Pick(scene, {375, 667}), under);
 }
 
+TEST_F(UiTest, FlowWrapsChildrenIntoLinesAndSkipsHiddenOnes) {
+    GameObject* flow = Node(canvasObj, "Flow", kTop, {0, 0}, {600, 100});
+    auto* f = flow->AddComponent<FlowLayoutGroup>();
+    f->spacing = {40, 50};
+    // Two half-width rows share a line; a full-width title or an over-wide child takes its own.
+    struct Child {
+        const char* name;
+        Vec2 size;
+        bool active;
+    } children[] = {{"T1", {600, 60}, true},  {"A", {280, 200}, true}, {"B", {280, 200}, true},
+                    {"C", {280, 200}, true},  {"Gone", {280, 200}, false}, {"Wide", {700, 80}, true},
+                    {"D", {280, 150}, true},  {"E", {280, 120}, true}};
+    for (const Child& c : children) Node(flow, c.name, kCenter, {0, 0}, c.size)->SetActive(c.active);
+    std::vector<std::vector<std::string>> names;
+    for (const auto& line : f->Lines()) {
+        names.emplace_back();
+        for (GameObject* o : line) names.back().push_back(o->name());
+    }
+    EXPECT_EQ(names, (std::vector<std::vector<std::string>>{{"T1"}, {"A", "B"}, {"C"}, {"Wide"}, {"D", "E"}}));
+    EXPECT_FLOAT_EQ(f->PreferredHeight(), 60 + 200 + 200 + 80 + 150 + 4 * 50);
+
+    canvas->RefreshLayout();
+    Rect top = flow->GetComponent<RectTransform>()->ScreenRect();
+    auto at = [&](const char* name) {
+        Rect r = flow->FindChild(name)->GetComponent<RectTransform>()->ScreenRect();
+        return Vec2{r.x - top.x, r.y - top.y};
+    };
+    EXPECT_EQ(at("A"), (Vec2{0, 110}));
+    EXPECT_EQ(at("B"), (Vec2{320, 110}));
+    EXPECT_EQ(at("C"), (Vec2{160, 360}));  // a short line is centred, as the alignment asks
+    EXPECT_EQ(at("E"), (Vec2{320, 740}));  // below the wide one's line, 80 tall
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/input_script.h"
 
 namespace engine {
 
@@ -26,16 +27,6 @@ struct RunConfig {
     bool fullscreen = false;
     std::string title = "Zorvi";
 };
-
-// One scripted input event.
-struct ScriptEvent {
-    long frame;
-    enum class Kind { Down, Move, Up, Key, Pad } kind;
-    Vec2 point;  // viewport pixels from the top-left
-    int key = 0;  // Key or pad number
-};
-// Parses the script format; on a bad line returns false and names it in `error`.
-bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
 
 class AppRunner {
 public:

@@ -164,10 +164,13 @@ void AppManager::JumpToGame(const Zorvi::Game& game) {
 
 void AppManager::ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel,
                                       const std::string& desc) {
+    // Shown again while open: the screen takes the new record, and its one map stays pushed once.
+    bool alreadyOpen = mCommonGameResult && mCommonGameResult->activeSelf();
     SetActive(mCommonGameResult, true);
     SharedScreens::ShowResult(mCommonGameResult, data, std::move(restart), std::move(nextlevel), desc);
-    PushFocus({{"NextLevel", "", "", "Restart", ""}, {"Restart", "", "", "", "NextLevel"}},
-              "/Canvas/CommonGameResult/Panel/BtnGroup/");
+    if (!alreadyOpen)
+        PushFocus({{"NextLevel", "", "", "Restart", ""}, {"Restart", "", "", "", "NextLevel"}},
+                  "/Canvas/CommonGameResult/Panel/BtnGroup/");
 }
 
 void AppManager::HideCommonGameResult() { SetActive(mCommonGameResult, false); }
@@ -195,6 +198,8 @@ bool AppManager::ChangeGold(int gold) {
 void AppManager::HideGoldAnima() { SetActive(mGoldAnima, false); }
 
 void AppManager::ShowSetting() {
+    // Already open: one close follows, so its map must be pushed only once.
+    if (mSetting && mSetting->activeSelf()) return;
     if (AudioManager::instance) AudioManager::instance->PlayBtnSound();
     SetActive(mSetting, true);
     PushFocus({{"Close", "", "Music/SwitchBtn", "", ""},

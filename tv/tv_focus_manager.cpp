@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_builder.h"
 
 namespace App {
@@ -116,7 +117,10 @@ void TVFocusManager::Update() {
     bool confirm = Input::GetKeyDown(Key::Return);
     for (int pad = 1; pad <= 3; ++pad) confirm = confirm || Input::GetJoystickButton0Down(pad);
     if (confirm) {
-        if (Button* b = focus->GetCurrButton()) b->Click();
+        // The key presses what a finger could: a control under an open overlay (a screen shown
+        // whose map has not taken over yet, 0.1 s after its push) is not clicked again.
+        Button* b = focus->GetCurrButton();
+        if (b && EventSystem::HitAtCentre(*gameObject()->scene(), b->gameObject()).reaches) b->Click();
     } else if (Input::GetKeyDown(Key::Up)) {
         MoveTVFocus(Focus::Up);
     } else if (Input::GetKeyDown(Key::Down)) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the app and its tests need; the one list of them lives here.
+# `deps.sh fuzz` adds what `make fuzz` needs (clang with libFuzzer); `make test` never does.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,9 @@ PACKAGES=(
   fonts-noto-cjk fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -98,4 +98,30 @@ TEST_F(FocusGuardTest, TheConfirmKeyPressesOnlyWhatAFingerCouldReach) {
     EXPECT_EQ(clicks, 1) << "a label inside the control still lets it be pressed";
 }
 
+TEST_F(FocusGuardTest, AScreenClosedBeforeItsMapTakesOverLeavesTheStackAsItWas) {
+    // Opened and closed within the 0.1 s its map waits for: the map below keeps its slot.
+    Boot("TV");
+    fm()->PushFocusData({{kGear, "", "", "", ""}}, "");
+    app->StepSeconds(0.12f);
+    am()->ShowSetting();
+    app->Step(2);
+    am()->HideSetting();
+    app->StepSeconds(0.2f);
+    EXPECT_EQ(fm()->mIndex, 1);
+    EXPECT_EQ(Focused(), kGear);
+    EXPECT_FALSE(app->Logged("no gui"));
+
+    // Two screens over each other, the upper one closed early: only its push is taken back.
+    am()->ShowSetting();
+    app->Step(2);
+    am()->ShowConfirm("T", "D", nullptr);
+    app->Step(2);
+    am()->HideConfirm();
+    app->StepSeconds(0.2f);
+    EXPECT_EQ(fm()->mIndex, 2);
+    EXPECT_EQ(Focused(), "/Canvas/Setting/Panel/Close");
+    am()->HideSetting();
+    EXPECT_EQ(Focused(), kGear);
+}
+
 }  // namespace

@@ -63,9 +63,21 @@ void TVFocusManager::ReplaceFocusData(const FocusData& data, const std::string& 
     AddFocusData(data, basePath, true);
 }
 
+void TVFocusManager::PopFocusData() {
+    if (!mPendingPushes.empty()) {
+        *mPendingPushes.back() = true;
+        mPendingPushes.pop_back();
+        return;
+    }
+    --mIndex;
+}
+
 void TVFocusManager::AddFocusData(const FocusData& data, const std::string& basePath, bool replace) {
-    Invoke("AddFocusData", 0.1f, [this, data, basePath, replace] {
-        if (!Zorvi::GamesData::isTV()) return;
+    auto takenBack = std::make_shared<bool>(false);
+    if (!replace) mPendingPushes.push_back(takenBack);
+    Invoke("AddFocusData", 0.1f, [this, data, basePath, replace, takenBack] {
+        std::erase(mPendingPushes, takenBack);
+        if (*takenBack || !Zorvi::GamesData::isTV()) return;
         if (!replace) ++mIndex;
         // A push past the last slot, or onto a slot below 0 after extra pops, is not written:
         // the index still moves so that the matching pop lands back on the map below, and

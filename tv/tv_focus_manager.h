@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +41,9 @@ class TVFocusManager : public engine::Component {
     // Both take effect 0.1 s after the call, once the screen's objects are active and laid out.
     void PushFocusData(const FocusData& data, const std::string& basePath);
     void ReplaceFocusData(const FocusData& data, const std::string& basePath);
-    // At once.
-    void PopFocusData() { --mIndex; }
+    // At once. A screen that closes before its push has taken effect takes that push back
+    // instead, so the map below keeps its slot.
+    void PopFocusData();
 
     Focus* GetFocus();
     void MoveTVFocus(int ori);
@@ -55,6 +57,8 @@ class TVFocusManager : public engine::Component {
 
   private:
     void AddFocusData(const FocusData& data, const std::string& basePath, bool replace);
+    // Pushes waiting for their 0.1 s, oldest first; a pop marks the newest one taken back.
+    std::vector<std::shared_ptr<bool>> mPendingPushes;
     void CreateFrame();
     void GlideFrame(engine::RectTransform* target);
 };

@@ -245,7 +245,9 @@ void AppRunner::Frame() {
     mScene->Tick(dt);
     ++mFrame;
 
-    RenderSystem::RenderFrame(*mScene);
+    // A headless run may draw only every n-th frame (long soak runs); screenshot frames always.
+    bool draw = mWindow || mRenderEvery <= 1 || mFrame % mRenderEvery == 0 || mConfig.screenshots.count(mFrame);
+    if (draw) RenderSystem::RenderFrame(*mScene);
     ImmediateGui::Flush();
     if (auto it = mConfig.screenshots.find(mFrame); it != mConfig.screenshots.end())
         for (auto& path : it->second) SaveScreenshot(path);

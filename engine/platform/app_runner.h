@@ -44,6 +44,8 @@ public:
     // Frames until quit or the frame budget; returns the process exit code.
     int Run();
     long frame() const { return mFrame; }
+    // Headless: draw every n-th frame only (1: every frame). The scene still ticks every frame.
+    void SetRenderEvery(int n) { mRenderEvery = n; }
 
     bool SaveScreenshot(const std::string& path);
     // Pixels of the last drawn frame (headless only), RGBA.
@@ -70,6 +72,7 @@ private:
     size_t mScriptPos = 0;
     std::vector<ScriptEvent> mPending;
     long mFrame = 0;
+    int mRenderEvery = 1;
     uint64_t mLastCounter = 0;
     bool mVideoStarted = false;
 };

@@ -4,3 +4,9 @@ list(APPEND ZORVI_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/input_script.cpp)
 list(APPEND ZORVI_ENGINE_TESTS ${CMAKE_CURRENT_LIST_DIR}/prefs_test.cpp ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_test.cpp ${CMAKE_CURRENT_LIST_DIR}/input_script_test.cpp)
+
+# Kill -9 during saves: a driver process killed at random moments, its file checked after each
+# kill. `prefs_kill_test --kills 10000` is the long run.
+add_executable(prefs_kill_test ${CMAKE_CURRENT_LIST_DIR}/prefs_kill_test.cpp)
+target_link_libraries(prefs_kill_test PRIVATE zorvi_engine)
+add_test(NAME prefs_kill_test COMMAND prefs_kill_test --kills 300)

@@ -151,6 +151,8 @@ void AppManager::JumpToDashboard() {
         for (int i = container->childCount() - 1; i >= 0; --i) engine::Destroy(container->GetChild(i));
     // The destroyed tree is freed at the end of this frame, so the release runs after that.
     Invoke("ReleaseUnused", 0, [] { engine::Resources::UnloadUnusedAssets(); });
+    // Closing an open settings screen takes its focus map with it, as its own close does.
+    if (mSetting && mSetting->activeSelf()) PopFocus();
     SetActive(mSetting, false);
     if (AudioManager::instance) AudioManager::instance->PlayOrStopMusic();
     NativeHandler::CallNative("ShowDashboard", "");

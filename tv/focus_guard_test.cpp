@@ -124,4 +124,20 @@ TEST_F(FocusGuardTest, AScreenClosedBeforeItsMapTakesOverLeavesTheStackAsItWas) 
     EXPECT_EQ(Focused(), kGear);
 }
 
+TEST_F(FocusGuardTest, GoingBackToTheDashboardOverOpenSettingsTakesTheirMapAlong) {
+    Boot("TV");
+    fm()->PushFocusData({{kGear, "", "", "", ""}}, "");
+    app->StepSeconds(0.12f);
+    am()->ShowSetting();
+    app->StepSeconds(0.12f);
+    ASSERT_EQ(fm()->mIndex, 2);
+    am()->JumpToDashboard();
+    app->Step();
+    EXPECT_FALSE(am()->mSetting->activeSelf());
+    EXPECT_EQ(fm()->mIndex, 1);
+    EXPECT_EQ(Focused(), kGear);
+    am()->JumpToDashboard();  // with the settings closed nothing is popped
+    EXPECT_EQ(fm()->mIndex, 1);
+}
+
 }  // namespace

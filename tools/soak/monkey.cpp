@@ -2,6 +2,7 @@
 #include "tools/soak/monkey.h"
 
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <random>
 #include <set>
@@ -62,6 +63,18 @@ class Monkey {
     // One event: a gesture, a key, a pause or a shell action, with the frames it takes.
     void Event() {
         int roll = Int(0, 99);
+        // A TV box has a remote and no touch screen: its runs press keys and buttons only.
+        if (mRun.device == "TV") {
+            if (roll < 70)
+                PressKey();
+            else if (roll < 82)
+                Pad();
+            else if (roll < 92)
+                Wait();
+            else
+                ShellAction();
+            return;
+        }
         if (roll < 35)
             Tap();
         else if (roll < 55)
@@ -73,12 +86,25 @@ class Monkey {
         else if (roll < 89)
             Pad();
         else if (roll < 93)
-            mApp.Step(Int(1, 30));  // let timers, animations and physics run
+            Wait();
         else
             ShellAction();
     }
 
+    // The last few things done, for a failure's report.
+    std::string Recent() const {
+        std::string out;
+        for (const std::string& a : mRecent) out += "\n       " + a;
+        return out;
+    }
+
   private:
+    void Note(std::string what) {
+        mRecent.push_back("frame " + std::to_string(mApp.runner().frame()) + ": " + std::move(what));
+        if (mRecent.size() > 10) mRecent.pop_front();
+    }
+    static std::string At(Vec2 p) { return std::to_string((int)p.x) + "," + std::to_string((int)p.y); }
+
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(mRng); }
     float Real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(mRng); }
 
@@ -104,6 +130,7 @@ class Monkey {
     // Sometimes pressed and released within one frame, as a quick finger on a slow frame is.
     void Tap() {
         Vec2 p = Point();
+        Note("tap " + At(p));
         Queue(ScriptEvent::Kind::Down, p);
         if (Int(0, 2)) mApp.Step(Int(1, 2));
         Queue(ScriptEvent::Kind::Up, p);
@@ -113,6 +140,7 @@ class Monkey {
     void Drag() {
         Vec2 from = Point(), to = Point();
         int steps = Int(1, 8);
+        Note("drag " + At(from) + " to " + At(to));
         Queue(ScriptEvent::Kind::Down, from);
         mApp.Step();
         for (int i = 1; i <= steps; ++i) {
@@ -126,6 +154,7 @@ class Monkey {
     // Two or three fingers at once (touch 0 is the mouse), moving, lifted in a random order.
     void Fingers() {
         int n = Int(2, 3);
+        Note(std::to_string(n) + " fingers");
         std::vector<Vec2> at(n);
         for (int f = 0; f < n; ++f) Queue(ScriptEvent::Kind::Down, at[f] = Point(), f);
         mApp.Step();
@@ -148,12 +177,24 @@ class Monkey {
     // dominate, as a remote's user presses them; sometimes two in one frame.
     void PressKey() {
         static const Key keys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Return, Key::Escape};
-        for (int k = Int(1, 5) == 1 ? 2 : 1; k > 0; --k)
-            mApp.runner().QueueEvent({0, ScriptEvent::Kind::Key, {}, (int)keys[Int(0, 6)]});
+        static const char* names[] = {"up", "down", "left", "right", "return", "return", "escape"};
+        for (int k = Int(1, 5) == 1 ? 2 : 1; k > 0; --k) {
+            int i = Int(0, 6);
+            Note(std::string("key ") + names[i]);
+            mApp.runner().QueueEvent({0, ScriptEvent::Kind::Key, {}, (int)keys[i]});
+        }
         mApp.Step();
     }
 
+    // Let timers, animations and physics run.
+    void Wait() {
+        int frames = Int(1, 30);
+        Note("wait " + std::to_string(frames) + " frames");
+        mApp.Step(frames);
+    }
+
     void Pad() {
+        Note("pad");
         mApp.runner().QueueEvent({0, ScriptEvent::Kind::Pad, {}, Int(1, 3)});
         mApp.Step();
     }
@@ -163,7 +204,10 @@ class Monkey {
     void ShellAction() {
         App::AppManager* am = App::AppManager::instance;
         if (!am) return mApp.Step();
-        switch (Int(0, 6)) {
+        int action = Int(0, 6);
+        static const char* names[] = {"result screen", "level selector", "confirm", "gold", "region", "dashboard", "jump to a game"};
+        Note(std::string("shell: ") + names[action]);
+        switch (action) {
             case 0: {
                 std::array<int, 4> record{Int(0, 3), Int(0, 20), Int(0, 20), Int(0, 1)};
                 am->ShowCommonGameResult(record, [am] { am->HideCommonGameResult(); },
@@ -182,11 +226,13 @@ class Monkey {
                     lm->SetRegion(regions[Int(0, 8)]);
                 }
                 break;
+            // Between the dashboard and its games. Not on TV yet: no focus map leads a remote
+            // there, and the dashboard's own remote navigation is still to come.
             case 5:
-                if (mRun.entry == "*") am->JumpToDashboard();
+                if (mRun.entry == "*" && mRun.device != "TV") am->JumpToDashboard();
                 break;
             case 6:
-                if (mRun.entry == "*") JumpToAGame();
+                if (mRun.entry == "*" && mRun.device != "TV") JumpToAGame();
                 break;
         }
         mApp.Step();
@@ -209,6 +255,7 @@ class Monkey {
     const Run& mRun;
     engine::testing::Harness& mApp;
     std::mt19937_64 mRng;
+    std::deque<std::string> mRecent;
 };
 
 }  // namespace
@@ -239,7 +286,7 @@ Result RunSoak(const Run& run) {
             if (std::string bad = FirstNonFinite(app->scene().root()); !bad.empty()) result.failure = "not finite: " + bad;
         if (!result.failure.empty())
             result.failure = "event " + std::to_string(event) + ", frame " + std::to_string(app->runner().frame()) +
-                             ": " + result.failure;
+                             ": " + result.failure + "\n     after:" + monkey.Recent();
         return result.failure.empty();
     };
     app->StepSeconds(1);  // past the launcher

@@ -53,6 +53,15 @@ class SaveManagerTest : public ::testing::Test {
     }
     // Reads the file back as a new run would see it.
     void Reopen() { Prefs::Open(path); }
+    // A new run on a file that holds exactly these values.
+    SaveManager* StartOn(std::initializer_list<std::pair<std::string, int32_t>> values) {
+        Prefs::DeleteAll();
+        Stored(values);
+        Reopen();
+        scene = std::make_unique<engine::Scene>();
+        scene->MakeCurrent();
+        return Start();
+    }
     // What is on disk right now.
     nlohmann::json OnDisk() const {
         std::ifstream in(path);
@@ -113,12 +122,7 @@ TEST_F(SaveManagerTest, ChangeGoldAppliesOrRefusesAndPersists) {
     for (const Case& c : {Case{80, -50, true, 30}, Case{30, -50, false, 30}, Case{30, -30, true, 0},
                           Case{0, -1, false, 0}, Case{5, 10, true, 15}}) {
         SCOPED_TRACE(testing::Message() << c.balance << " + " << c.change);
-        Prefs::DeleteAll();
-        Stored({{"Zorvi_Gold", c.balance}});
-        Reopen();
-        scene = std::make_unique<engine::Scene>();
-        scene->MakeCurrent();
-        SaveManager* save = Start();
+        SaveManager* save = StartOn({{"Zorvi_Gold", c.balance}});
         EXPECT_EQ(save->ChangeGold(c.change), c.ok);
         EXPECT_EQ(save->GetGold(), c.after);
         Reopen();
@@ -178,12 +182,7 @@ TEST_F(SaveManagerTest, FirstPassOfALevelMovesTheStarProgressTowardABonus) {
     for (const Case& c : {Case{17, 0, {3, 17, 20, 0}, 0}, Case{20, 2, {3, 20, 3, 1}, 3},
                           Case{18, 0, {3, 18, 1, 1}, 1}, Case{0, 0, {3, 0, 3, 0}, 0}}) {
         SCOPED_TRACE(testing::Message() << "progress " << c.progress);
-        Prefs::DeleteAll();
-        Stored({{kGame + "_StarTotal", c.progress}, {kGame + "_BonusTotal", c.bonuses}});
-        Reopen();
-        scene = std::make_unique<engine::Scene>();
-        scene->MakeCurrent();
-        SaveManager* save = Start();
+        SaveManager* save = StartOn({{kGame + "_StarTotal", c.progress}, {kGame + "_BonusTotal", c.bonuses}});
         EXPECT_EQ(save->SetGameLevelStarBonus(kGame, 7, 3), c.record);
         Reopen();
         EXPECT_EQ(Prefs::GetInt(kGame + "_StarTotal", -1), c.record[2]);
@@ -271,13 +270,8 @@ TEST_F(SaveManagerTest, StoredNumbersOutOfRangeAreClampedWrittenBackAndLoggedOnc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored);
-        Prefs::DeleteAll();
-        Stored({{c.key, c.stored}});
-        Reopen();
         errors.clear();
-        scene = std::make_unique<engine::Scene>();
-        scene->MakeCurrent();
-        SaveManager* save = Start();
+        SaveManager* save = StartOn({{c.key, c.stored}});
         EXPECT_EQ(c.read(save), c.expected);
         EXPECT_EQ(c.read(save), c.expected);
         EXPECT_EQ(errors.size(), c.stored == c.expected ? 0u : 1u) << "one line, on the first read only";
@@ -288,12 +282,7 @@ TEST_F(SaveManagerTest, StoredNumbersOutOfRangeAreClampedWrittenBackAndLoggedOnc
 TEST_F(SaveManagerTest, AStoredLevelOfZeroOrBelowStillAdvances) {
     // The game plays level 1 for a stored 0; the next level must then be 2, not 1 again.
     for (int32_t stored : {0, -5, std::numeric_limits<int32_t>::min()}) {
-        Prefs::DeleteAll();
-        Stored({{kGame + "_LevelNum", stored}});
-        Reopen();
-        scene = std::make_unique<engine::Scene>();
-        scene->MakeCurrent();
-        SaveManager* save = Start();
+        SaveManager* save = StartOn({{kGame + "_LevelNum", stored}});
         EXPECT_EQ(save->SetGameNextLevel(kGame), 2) << stored;
         EXPECT_EQ(save->SetGameNextLevel(kGame), 3) << stored;
     }
@@ -314,12 +303,8 @@ TEST_F(SaveManagerTest, StarArithmeticWithStoredValuesAtTheLimitsStaysInRange) {
                           Case{max, min, 1, {3, 20, 2, 1}, 1}}) {
         SCOPED_TRACE(testing::Message() << "progress " << c.progress << ", bonuses " << c.bonuses << ", best "
                                         << c.best);
-        Prefs::DeleteAll();
-        Stored({{kGame + "_StarTotal", c.progress}, {kGame + "_BonusTotal", c.bonuses}, {kGame + "_StarLevel_7", c.best}});
-        Reopen();
-        scene = std::make_unique<engine::Scene>();
-        scene->MakeCurrent();
-        SaveManager* save = Start();
+        SaveManager* save = StartOn(
+            {{kGame + "_StarTotal", c.progress}, {kGame + "_BonusTotal", c.bonuses}, {kGame + "_StarLevel_7", c.best}});
         EXPECT_EQ(save->SetGameLevelStarBonus(kGame, 7, 3), c.record);
         Reopen();
         EXPECT_EQ(Prefs::GetInt(kGame + "_StarTotal"), c.record[2]);

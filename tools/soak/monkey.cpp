@@ -4,6 +4,8 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -62,33 +64,25 @@ class Monkey {
 
     // One event: a gesture, a key, a pause or a shell action, with the frames it takes.
     void Event() {
-        int roll = Int(0, 99);
+        struct Weighted {
+            int weight;
+            void (Monkey::*act)();
+        };
+        static constexpr Weighted kTouch[] = {{35, &Monkey::Tap},      {20, &Monkey::Drag}, {10, &Monkey::Fingers},
+                                              {20, &Monkey::PressKey}, {4, &Monkey::Pad},   {4, &Monkey::Wait},
+                                              {7, &Monkey::ShellAction}};
         // A TV box has a remote and no touch screen: its runs press keys and buttons only.
-        if (mRun.device == "TV") {
-            if (roll < 70)
-                PressKey();
-            else if (roll < 82)
-                Pad();
-            else if (roll < 92)
-                Wait();
-            else
-                ShellAction();
-            return;
-        }
-        if (roll < 35)
-            Tap();
-        else if (roll < 55)
-            Drag();
-        else if (roll < 65)
-            Fingers();
-        else if (roll < 85)
-            PressKey();
-        else if (roll < 89)
-            Pad();
-        else if (roll < 93)
-            Wait();
+        static constexpr Weighted kRemote[] = {
+            {70, &Monkey::PressKey}, {12, &Monkey::Pad}, {10, &Monkey::Wait}, {8, &Monkey::ShellAction}};
+        auto pick = [this](const auto& table) {
+            int roll = Int(0, 99);
+            for (const Weighted& w : table)
+                if ((roll -= w.weight) < 0) return (this->*w.act)();
+        };
+        if (mRun.device == "TV")
+            pick(kRemote);
         else
-            ShellAction();
+            pick(kTouch);
     }
 
     // The last few things done, for a failure's report.
@@ -258,50 +252,95 @@ class Monkey {
     std::deque<std::string> mRecent;
 };
 
+// One booted app and what has been checked of it so far.
+class Session {
+  public:
+    Session(const std::string& entry, const Run& run) {
+        App::NativeHandler::SetHost(&mHost);
+        Games::RegisterModules();
+        // TV runs may show the first-run consent and privacy pages (a shipped phone build never does).
+        mApp = App::testing::BootShell(
+            {.entry = entry, .device = run.device, .showPrivacy = run.device == "TV", .seed = run.seed});
+        mApp->runner().SetRenderEvery(run.renderEvery);
+        mApp->StepSeconds(1);  // past the launcher
+    }
+    ~Session() {
+        App::testing::StopShell(mApp);
+        App::NativeHandler::SetHost(nullptr);
+    }
+    engine::testing::Harness& app() { return *mApp; }
+
+    // Drives one entry for the run's events, checking every few events and at the end.
+    Result Drive(const Run& run) {
+        Result result;
+        Monkey monkey(run, *mApp);
+        std::set<std::string> seen;
+        auto check = [&](int event) {
+            if (GameObject* canvas = mApp->Find("/Canvas"))
+                for (int i = 0; i < canvas->childCount(); ++i)
+                    if (canvas->GetChild(i)->activeSelf()) seen.insert(canvas->GetChild(i)->name());
+            result.failure = Problem();
+            if (!result.failure.empty())
+                result.failure = "event " + std::to_string(event) + ", frame " + std::to_string(mApp->runner().frame()) +
+                                 ": " + result.failure + "\n     after:" + monkey.Recent();
+            return result.failure.empty();
+        };
+        long startFrame = mApp->runner().frame();
+        bool ok = check(0);
+        for (int e = 1; ok && e <= run.events; ++e) {
+            monkey.Event();
+            result.events = e;
+            if (e % 8 == 0 || e == run.events) ok = check(e);
+        }
+        result.ok = ok;
+        result.frames = mApp->runner().frame() - startFrame;
+        result.screensSeen.assign(seen.begin(), seen.end());
+        return result;
+    }
+
+  private:
+    // An error line logged since the last look, or a value that is not finite; else empty.
+    std::string Problem() {
+        const auto& lines = mApp->logLines();
+        for (; mLogChecked < lines.size(); ++mLogChecked)
+            if (lines[mLogChecked].rfind("[error] ", 0) == 0) return "error line: " + lines[mLogChecked++].substr(8);
+        if (std::string bad = FirstNonFinite(mApp->scene().root()); !bad.empty()) return "not finite: " + bad;
+        return "";
+    }
+
+    QuietHost mHost;
+    std::unique_ptr<engine::testing::Harness> mApp;
+    size_t mLogChecked = 0;
+};
+
 }  // namespace
 
 Result RunSoak(const Run& run) {
-    Result result;
-    QuietHost host;
-    App::NativeHandler::SetHost(&host);
-    Games::RegisterModules();
-    // TV runs may show the first-run consent and privacy pages (a shipped phone build never does).
-    auto app = App::testing::BootShell(
-        {.entry = run.entry, .device = run.device, .showPrivacy = run.device == "TV", .seed = run.seed});
-    app->runner().SetRenderEvery(run.renderEvery);
-    Monkey monkey(run, *app);
-    size_t logChecked = 0;
-    std::set<std::string> seen;
-    auto check = [&](int event) {
-        if (GameObject* canvas = app->Find("/Canvas"))
-            for (int i = 0; i < canvas->childCount(); ++i)
-                if (canvas->GetChild(i)->activeSelf()) seen.insert(canvas->GetChild(i)->name());
-        const auto& lines = app->logLines();
-        for (; logChecked < lines.size(); ++logChecked)
-            if (lines[logChecked].rfind("[error] ", 0) == 0) {
-                result.failure = "error line: " + lines[logChecked].substr(8);
-                break;
-            }
-        if (result.failure.empty())
-            if (std::string bad = FirstNonFinite(app->scene().root()); !bad.empty()) result.failure = "not finite: " + bad;
-        if (!result.failure.empty())
-            result.failure = "event " + std::to_string(event) + ", frame " + std::to_string(app->runner().frame()) +
-                             ": " + result.failure + "\n     after:" + monkey.Recent();
-        return result.failure.empty();
-    };
-    app->StepSeconds(1);  // past the launcher
-    bool ok = check(0);
-    for (int e = 1; ok && e <= run.events; ++e) {
-        monkey.Event();
-        result.events = e;
-        if (e % 8 == 0 || e == run.events) ok = check(e);
+    Session session(run.entry, run);
+    return session.Drive(run);
+}
+
+std::vector<Result> RunTour(const Run& base, const std::vector<std::string>& entries) {
+    std::vector<Result> results;
+    Session session("*", base);
+    for (const std::string& entry : entries) {
+        Run run = base;
+        run.entry = entry;
+        // Opened as the dashboard opens a game: the dashboard first, then the game over it.
+        App::AppManager* am = App::AppManager::instance;
+        am->JumpToDashboard();
+        session.app().Step();
+        std::optional<Zorvi::Game> game;
+        if (entry != "*") {
+            size_t slash = entry.find('/');
+            game.emplace(entry.substr(0, slash), entry.substr(slash + 1), true);
+            App::AppManager::JumpToGame(*game);
+        }
+        session.app().Step();
+        results.push_back(session.Drive(run));
+        if (!results.back().ok) break;
     }
-    result.ok = ok;
-    result.frames = app->runner().frame();
-    result.screensSeen.assign(seen.begin(), seen.end());
-    App::testing::StopShell(app);
-    App::NativeHandler::SetHost(nullptr);
-    return result;
+    return results;
 }
 
 }  // namespace Soak

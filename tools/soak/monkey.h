@@ -36,4 +36,9 @@ struct Result {
 // run (entry, device, seed, events) repeats it exactly.
 Result RunSoak(const Run& run);
 
+// One boot in dashboard mode, then each entry in turn opened from the dashboard the way its tile
+// opens it, driven for the run's events: every game at the cost of one boot (the short pass of
+// `make test`). Stops at the first failure; the same tour replays it.
+std::vector<Result> RunTour(const Run& base, const std::vector<std::string>& entries);
+
 }  // namespace Soak

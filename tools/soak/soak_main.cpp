@@ -1,8 +1,11 @@
 // zorvi_soak: the monkey over every registered game and the dashboard, on every device class.
 //
-//   zorvi_soak [--entry ID]... [--device CLASS]... [--events N] [--seed S] [--render-every N] [--list] [--verbose]
+//   zorvi_soak [--entry ID]... [--device CLASS]... [--events N] [--seed S] [--render-every N] [--tour]
+//              [--list] [--verbose]
 //
-// Each run prints how to replay it alone; the exit code is 1 when any run failed.
+// Each entry is booted as the build's entry game; with --tour one dashboard boot per device class
+// visits every entry in turn instead. A failure prints how to replay it; the exit code is 1 when
+// any run failed.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +18,7 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc), entries, devices;
     Soak::Run base;
-    bool list = false, verbose = false;
+    bool list = false, verbose = false, tour = false;
     for (size_t i = 0; i < args.size(); ++i) {
         auto value = [&]() -> std::string {
             if (i + 1 >= args.size()) {
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
         else if (args[i] == "--render-every") base.renderEvery = std::atoi(value().c_str());
         else if (args[i] == "--list") list = true;
         else if (args[i] == "--verbose") verbose = true;
+        else if (args[i] == "--tour") tour = true;
         else {
             std::fprintf(stderr, "zorvi_soak: unknown option %s\n", args[i].c_str());
             return 2;
@@ -45,30 +49,43 @@ int main(int argc, char** argv) {
     engine::Log::SetQuiet(true);
     int failed = 0;
     long events = 0;
-    for (const std::string& device : devices)
-        for (const std::string& entry : entries) {
-            Soak::Run run = base;
-            run.entry = entry;
-            run.device = device;
-            auto start = std::chrono::steady_clock::now();
-            Soak::Result r = Soak::RunSoak(run);
-            double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            events += r.events;
-            std::printf("%s %-36s %-14s %6d events %7ld frames %6.1f s\n", r.ok ? "ok  " : "FAIL", entry.c_str(),
-                        device.c_str(), r.events, r.frames, secs);
-            if (verbose) {
-                std::printf("     screens seen:");
-                for (auto& s : r.screensSeen) std::printf(" %s", s.c_str());
-                std::printf("\n");
-            }
-            if (!r.ok) {
-                ++failed;
-                std::printf("     %s\n     replay: zorvi_soak --entry '%s' --device %s --seed %llu --events %d\n",
-                            r.failure.c_str(), entry.c_str(), device.c_str(), (unsigned long long)run.seed,
-                            r.events);
-            }
-            std::fflush(stdout);
+    auto report = [&](const Soak::Run& run, const Soak::Result& r, double secs, const std::string& replay) {
+        events += r.events;
+        std::printf("%s %-36s %-14s %6d events %7ld frames %6.1f s\n", r.ok ? "ok  " : "FAIL", run.entry.c_str(),
+                    run.device.c_str(), r.events, r.frames, secs);
+        if (verbose) {
+            std::printf("     screens seen:");
+            for (auto& s : r.screensSeen) std::printf(" %s", s.c_str());
+            std::printf("\n");
         }
-    std::printf("%ld events in all, %d of %zu runs failed\n", events, failed, entries.size() * devices.size());
+        if (!r.ok) {
+            ++failed;
+            std::printf("     %s\n     replay: zorvi_soak %s --device %s --seed %llu --events %d\n", r.failure.c_str(),
+                        replay.c_str(), run.device.c_str(), (unsigned long long)run.seed, tour ? run.events : r.events);
+        }
+        std::fflush(stdout);
+    };
+    using Clock = std::chrono::steady_clock;
+    for (const std::string& device : devices) {
+        Soak::Run run = base;
+        run.device = device;
+        if (tour) {
+            auto start = Clock::now();
+            std::vector<Soak::Result> results = Soak::RunTour(run, entries);
+            double secs = std::chrono::duration<double>(Clock::now() - start).count() / results.size();
+            for (size_t i = 0; i < results.size(); ++i) {
+                run.entry = entries[i];
+                report(run, results[i], secs, "--tour");
+            }
+            continue;
+        }
+        for (const std::string& entry : entries) {
+            run.entry = entry;
+            auto start = Clock::now();
+            Soak::Result r = Soak::RunSoak(run);
+            report(run, r, std::chrono::duration<double>(Clock::now() - start).count(), "--entry '" + entry + "'");
+        }
+    }
+    std::printf("%ld events in all, %d failed\n", events, failed);
     return failed ? 1 : 0;
 }

@@ -35,9 +35,10 @@ asan: asan-configure
 # under AddressSanitizer and UBSan. A failure prints the command that replays it.
 SOAK_EVENTS ?= 5000
 SOAK_SEED ?= 1
+SOAK_KILLS ?= 10000
 soak: asan-configure
 	@cmake --build build-asan -j $(JOBS) --target zorvi_soak prefs_kill_test
-	@scripts/soak.sh build-asan $(SOAK_EVENTS) $(SOAK_SEED)
+	@scripts/soak.sh build-asan $(SOAK_EVENTS) $(SOAK_SEED) $(SOAK_KILLS)
 
 # Fuzzing with clang's libFuzzer under ASan and UBSan, FUZZ_SECONDS per target. An input that
 # breaks a target lands in fuzz/corpus/<target>/, which `make test` replays in the normal build.

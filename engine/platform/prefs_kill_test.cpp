@@ -41,6 +41,7 @@ int Driver(const std::string& dir) {
     std::string path = dir + "/prefs.json";
     if (!Prefs::Open(path)) return 3;
     long n = Prefs::GetInt("Counter", 0);
+    if (::write(1, "ready\n", 6) < 0) return 5;
     for (;;) {
         ++n;
         Prefs::SetInt("Counter", (int32_t)n);
@@ -56,7 +57,10 @@ struct Round {
     long first = 0, last = 0;  // snapshots the driver reported (0: none)
 };
 
-Round RunAndKill(const std::string& self, const std::string& dir, int delayMicros) {
+// Kills the driver `delayMicros` after it started, or after it said it is ready (its store open,
+// about to save): the delay then falls inside the save loop however slow the start (a sanitizer
+// build starts in tens of milliseconds).
+Round RunAndKill(const std::string& self, const std::string& dir, int delayMicros, bool afterReady) {
     int fds[2];
     if (::pipe(fds) != 0) std::exit(2);
     posix_spawn_file_actions_t actions;
@@ -71,12 +75,17 @@ Round RunAndKill(const std::string& self, const std::string& dir, int delayMicro
     if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ) != 0) std::exit(2);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
+    std::string out;
+    char buf[4096];
+    while (afterReady && out.find("ready\n") == std::string::npos) {
+        ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;  // it died on its own: reported below
+        out.append(buf, (size_t)n);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    std::string out;
-    char buf[4096];
     for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, (size_t)n);
     ::close(fds[0]);
     if (WIFEXITED(status)) {
@@ -85,7 +94,9 @@ Round RunAndKill(const std::string& self, const std::string& dir, int delayMicro
     }
     Round r;
     std::istringstream lines(out);
-    for (long v; lines >> v;) {
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line == "ready") continue;
+        long v = std::stol(line);
         if (!r.first) r.first = v;
         r.last = v;
     }
@@ -134,9 +145,10 @@ int main(int argc, char** argv) {
     long stored = 0;  // what the file held after the previous kill
     long saves = 0;
     for (int k = 1; k <= kills; ++k) {
-        // Mostly inside the save loop, sometimes during start-up.
-        int delay = std::uniform_int_distribution<int>(0, 20000)(rng);
-        Round r = RunAndKill(self, dir, delay);
+        // Mostly inside the save loop, one kill in ten during start-up.
+        bool duringStart = std::uniform_int_distribution<int>(0, 9)(rng) == 0;
+        int delay = std::uniform_int_distribution<int>(0, duringStart ? 5000 : 15000)(rng);
+        Round r = RunAndKill(self, dir, delay, !duringStart);
         long now = OnDisk(dir, k);
         // The run went on from the file the last kill left (a temporary file was never read) ...
         if (r.first && r.first != stored + 1) {

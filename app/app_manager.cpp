@@ -196,6 +196,8 @@ void AppManager::JumpToDashboard() {
     // The tree is freed at the end of the frame; what it held is released once it is gone (see
     // Update), whether this ran from a tap (before the frame's updates) or from an update.
     mReleaseUnused = true;
+    // Closing an open settings screen takes its focus map with it, as its own close does.
+    if (mSetting && mSetting->activeSelf()) PopFocus();
     SetActive(mSetting, false);
     if (AudioManager::instance) AudioManager::instance->PlayOrStopMusic();
     NativeHandler::CallNative("ShowDashboard", "");
@@ -214,10 +216,13 @@ void AppManager::JumpToGame(const Zorvi::Game& game) {
 
 void AppManager::ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel,
                                       const std::string& desc) {
+    // Shown again while open: the screen takes the new record, and its one map stays pushed once.
+    bool alreadyOpen = mCommonGameResult && mCommonGameResult->activeSelf();
     SetActive(mCommonGameResult, true);
     SharedScreens::ShowResult(mCommonGameResult, data, std::move(restart), std::move(nextlevel), desc);
-    PushFocus({{"NextLevel", "", "", "Restart", ""}, {"Restart", "", "", "", "NextLevel"}},
-              "/Canvas/CommonGameResult/Panel/BtnGroup/");
+    if (!alreadyOpen)
+        PushFocus({{"NextLevel", "", "", "Restart", ""}, {"Restart", "", "", "", "NextLevel"}},
+                  "/Canvas/CommonGameResult/Panel/BtnGroup/");
 }
 
 void AppManager::HideCommonGameResult() { SetActive(mCommonGameResult, false); }
@@ -245,6 +250,8 @@ bool AppManager::ChangeGold(int gold) {
 void AppManager::HideGoldAnima() { SetActive(mGoldAnima, false); }
 
 void AppManager::ShowSetting() {
+    // Already open: one close follows, so its map must be pushed only once.
+    if (mSetting && mSetting->activeSelf()) return;
     if (AudioManager::instance) AudioManager::instance->PlayBtnSound();
     SetActive(mSetting, true);
     PushFocus({{"Close", "", "Music/SwitchBtn", "", ""},

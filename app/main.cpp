@@ -34,7 +34,13 @@ int main(int argc, char** argv) {
         engine::Random::Seed(*cl.seed);
     else
         engine::Random::SeedFromClock();
-    engine::Prefs::Open(cl.dataDir.empty() ? engine::Prefs::DefaultPath() : cl.dataDir + "/prefs.json");
+    const std::string prefs = cl.dataDir.empty() ? engine::Prefs::DefaultPath() : cl.dataDir + "/prefs.json";
+    if (!engine::Prefs::Open(prefs)) {
+        // Two runs on one store would each overwrite the other's progress: the second one stops.
+        std::fprintf(stderr, "zorvi: another Zorvi is already running on %s; quitting without changing it\n",
+                     prefs.c_str());
+        return 1;
+    }
 
     App::ApplyBuildOverrides(cl);
     engine::RunConfig cfg = App::RunConfigFor(cl);

@@ -26,10 +26,30 @@ void SaveManager::OnDestroy() {
     if (GameProgress::instance == this) GameProgress::instance = nullptr;
 }
 
+namespace {
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    return (int32_t)std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(), kMaxInt);
+}
+}  // namespace
+
+int32_t SaveManager::ReadStored(const std::string& key, int32_t fallback, int32_t lo, int32_t hi) {
+    if (!Prefs::HasKey(key)) return fallback;
+    const int32_t stored = Prefs::GetInt(key, fallback);
+    const int32_t value = std::clamp(stored, lo, hi);
+    if (value != stored) {
+        engine::Log::Error(engine::Str("SaveManager: stored ", key, " = ", stored, " is out of range (", lo, " to ", hi,
+                                       "); using ", value));
+        Prefs::SetInt(key, value);
+        Prefs::Save();
+    }
+    return value;
+}
+
 // The defaults written at start are not flushed: the next flush by any operation keeps them.
 void SaveManager::InitGold() {
     if (!Prefs::HasKey(KeyGold)) Prefs::SetInt(KeyGold, 0);
-    mGold = Prefs::GetInt(KeyGold);
+    mGold = ReadStored(KeyGold, 0, 0, kMaxInt);
 }
 
 void SaveManager::InitMusic() {
@@ -48,7 +68,7 @@ bool SaveManager::ChangeGold(int32_t gold) {
     if (gold < 0 && total < 0) return false;
     // A balance near the top of the 32-bit range would wrap into a large negative number and
     // lock the player out of every paid action; it stops at the largest balance instead.
-    total = std::min<int64_t>(total, std::numeric_limits<int32_t>::max());
+    total = std::min<int64_t>(total, kMaxInt);
     mGold = static_cast<int32_t>(total);
     Prefs::SetInt(KeyGold, mGold);
     Prefs::Save();
@@ -70,11 +90,11 @@ void SaveManager::SetSound(bool on) {
 int32_t SaveManager::GetGameLevelNum(const std::string& key) {
     const std::string k = LevelNumKey(key);
     if (!Prefs::HasKey(k)) Prefs::SetInt(k, 1);
-    return Prefs::GetInt(k);
+    return ReadStored(k, 1, 1, kMaxInt);
 }
 
 int32_t SaveManager::SetGameNextLevel(const std::string& key) {
-    int32_t v = GetGameLevelNum(key) + 1;
+    int32_t v = SaturatingAdd(GetGameLevelNum(key), 1);
     Prefs::SetInt(LevelNumKey(key), v);
     Prefs::Save();
     return v;
@@ -90,29 +110,29 @@ LevelResult SaveManager::SetGameLevelStarBonus(const std::string& key, int32_t l
         starCount = std::clamp(starCount, 0, kMaxStarsPerLevel);
     }
     const std::string starLevelKey = StarLevelKey(key, levelNum);
-    const int32_t before = Prefs::GetInt(StarTotalKey(key), 0);
-    const int32_t best = Prefs::GetInt(starLevelKey, 0);
+    const int32_t before = ReadStored(StarTotalKey(key), 0, 0, kStarsPerBonus);
+    const int32_t best = ReadStored(starLevelKey, 0, 0, kMaxStarsPerLevel);
     // Only stars above the level's previous best count toward the bonus.
     const int32_t sum = starCount > best ? before + (starCount - best) : before;
     const bool bonus = sum > kStarsPerBonus;
     const int32_t after = bonus ? sum - kStarsPerBonus : sum;
-    const int32_t count = Prefs::GetInt(BonusTotalKey(key), 0);
+    const int32_t count = ReadStored(BonusTotalKey(key), 0, 0, kMaxInt);
 
     Prefs::SetInt(StarTotalKey(key), after);
-    Prefs::SetInt(BonusTotalKey(key), bonus ? count + 1 : count);
+    Prefs::SetInt(BonusTotalKey(key), bonus ? SaturatingAdd(count, 1) : count);
     Prefs::SetInt(starLevelKey, std::max(best, starCount));
     Prefs::Save();
     return {starCount, before, after, bonus ? 1 : 0};
 }
 
 int32_t SaveManager::GetGameStarCount(const std::string& key, int32_t levelNum) const {
-    return Prefs::GetInt(StarLevelKey(key, levelNum), 0);
+    return ReadStored(StarLevelKey(key, levelNum), 0, 0, kMaxStarsPerLevel);
 }
 
 int32_t SaveManager::GetGameBonusNum(const std::string& key) {
     const std::string k = BonusTotalKey(key);
     if (!Prefs::HasKey(k)) Prefs::SetInt(k, 0);
-    return Prefs::GetInt(k);
+    return ReadStored(k, 0, 0, kMaxInt);
 }
 
 }  // namespace App

@@ -58,6 +58,12 @@ class SaveManager : public engine::Component, public GameProgress {
     }
     static std::string StarTotalKey(const std::string& key) { return key + "_StarTotal"; }
     static std::string BonusTotalKey(const std::string& key) { return key + "_BonusTotal"; }
+
+  private:
+    // Every stored number is read through its range: a value outside it (a damaged or
+    // hand-edited file) would stall progress or overflow the arithmetic, so it is clamped,
+    // written back and logged once. An absent key reads as `fallback`, and nothing is written.
+    static int32_t ReadStored(const std::string& key, int32_t fallback, int32_t lo, int32_t hi);
 };
 
 }  // namespace App

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -52,6 +53,15 @@ class SaveManagerTest : public ::testing::Test {
     }
     // Reads the file back as a new run would see it.
     void Reopen() { Prefs::Open(path); }
+    // A new run on a file that holds exactly these values.
+    SaveManager* StartOn(std::initializer_list<std::pair<std::string, int32_t>> values) {
+        Prefs::DeleteAll();
+        Stored(values);
+        Reopen();
+        scene = std::make_unique<engine::Scene>();
+        scene->MakeCurrent();
+        return Start();
+    }
     // What is on disk right now.
     nlohmann::json OnDisk() const {
         std::ifstream in(path);
@@ -112,12 +122,7 @@ TEST_F(SaveManagerTest, ChangeGoldAppliesOrRefusesAndPersists) {
     for (const Case& c : {Case{80, -50, true, 30}, Case{30, -50, false, 30}, Case{30, -30, true, 0},
                           Case{0, -1, false, 0}, Case{5, 10, true, 15}}) {
         SCOPED_TRACE(testing::Message() << c.balance << " + " << c.change);
-        Prefs::DeleteAll();
-        Stored({{"Zorvi_Gold", c.balance}});
-        Reopen();
-        scene = std::make_unique<engine::Scene>();
-        scene->MakeCurrent();
-        SaveManager* save = Start();
+        SaveManager* save = StartOn({{"Zorvi_Gold", c.balance}});
         EXPECT_EQ(save->ChangeGold(c.change), c.ok);
         EXPECT_EQ(save->GetGold(), c.after);
         Reopen();
@@ -177,12 +182,7 @@ TEST_F(SaveManagerTest, FirstPassOfALevelMovesTheStarProgressTowardABonus) {
     for (const Case& c : {Case{17, 0, {3, 17, 20, 0}, 0}, Case{20, 2, {3, 20, 3, 1}, 3},
                           Case{18, 0, {3, 18, 1, 1}, 1}, Case{0, 0, {3, 0, 3, 0}, 0}}) {
         SCOPED_TRACE(testing::Message() << "progress " << c.progress);
-        Prefs::DeleteAll();
-        Stored({{kGame + "_StarTotal", c.progress}, {kGame + "_BonusTotal", c.bonuses}});
-        Reopen();
-        scene = std::make_unique<engine::Scene>();
-        scene->MakeCurrent();
-        SaveManager* save = Start();
+        SaveManager* save = StartOn({{kGame + "_StarTotal", c.progress}, {kGame + "_BonusTotal", c.bonuses}});
         EXPECT_EQ(save->SetGameLevelStarBonus(kGame, 7, 3), c.record);
         Reopen();
         EXPECT_EQ(Prefs::GetInt(kGame + "_StarTotal", -1), c.record[2]);
@@ -248,6 +248,69 @@ TEST_F(SaveManagerTest, EveryStoredKeyHasItsExactName) {
                         "ChallengeGuessTheIdiom_BonusTotal"}));
     EXPECT_EQ(SaveManager::StarLevelKey("ChallengeUnblockPuzzleEscape", 12),
               "ChallengeUnblockPuzzleEscape_StarLevel_12");
+}
+
+TEST_F(SaveManagerTest, StoredNumbersOutOfRangeAreClampedWrittenBackAndLoggedOnce) {
+    const int32_t min = std::numeric_limits<int32_t>::min(), max = std::numeric_limits<int32_t>::max();
+    struct Case {
+        std::string key;
+        int32_t stored;
+        std::function<int32_t(SaveManager*)> read;
+        int32_t expected;
+    };
+    const std::string levelNum = kGame + "_LevelNum";
+    const Case cases[] = {
+        {levelNum, 0, [](SaveManager* s) { return s->GetGameLevelNum(kGame); }, 1},
+        {levelNum, min, [](SaveManager* s) { return s->GetGameLevelNum(kGame); }, 1},
+        {kGame + "_StarLevel_5", 7, [](SaveManager* s) { return s->GetGameStarCount(kGame, 5); }, 3},
+        {kGame + "_StarLevel_5", -4, [](SaveManager* s) { return s->GetGameStarCount(kGame, 5); }, 0},
+        {kGame + "_BonusTotal", -3, [](SaveManager* s) { return s->GetGameBonusNum(kGame); }, 0},
+        {"Zorvi_Gold", -10, [](SaveManager* s) { return s->GetGold(); }, 0},
+        {"Zorvi_Gold", max, [](SaveManager* s) { return s->GetGold(); }, max},  // in range: untouched
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored);
+        errors.clear();
+        SaveManager* save = StartOn({{c.key, c.stored}});
+        EXPECT_EQ(c.read(save), c.expected);
+        EXPECT_EQ(c.read(save), c.expected);
+        EXPECT_EQ(errors.size(), c.stored == c.expected ? 0u : 1u) << "one line, on the first read only";
+        EXPECT_EQ(OnDisk()[c.key], c.expected) << "the clamped value is written back";
+    }
+}
+
+TEST_F(SaveManagerTest, AStoredLevelOfZeroOrBelowStillAdvances) {
+    // The game plays level 1 for a stored 0; the next level must then be 2, not 1 again.
+    for (int32_t stored : {0, -5, std::numeric_limits<int32_t>::min()}) {
+        SaveManager* save = StartOn({{kGame + "_LevelNum", stored}});
+        EXPECT_EQ(save->SetGameNextLevel(kGame), 2) << stored;
+        EXPECT_EQ(save->SetGameNextLevel(kGame), 3) << stored;
+    }
+    // At the top of the range the level stays where it is instead of wrapping negative.
+    const int32_t max = std::numeric_limits<int32_t>::max();
+    Stored({{kGame + "_LevelNum", max}});
+    EXPECT_EQ(Start()->SetGameNextLevel(kGame), max);
+}
+
+TEST_F(SaveManagerTest, StarArithmeticWithStoredValuesAtTheLimitsStaysInRange) {
+    const int32_t min = std::numeric_limits<int32_t>::min(), max = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t progress, bonuses, best;
+        LevelResult record;
+        int32_t bonusesAfter;
+    };
+    for (const Case& c : {Case{max, max, min, {3, 20, 3, 1}, max}, Case{min, 4, max, {3, 0, 0, 0}, 4},
+                          Case{max, min, 1, {3, 20, 2, 1}, 1}}) {
+        SCOPED_TRACE(testing::Message() << "progress " << c.progress << ", bonuses " << c.bonuses << ", best "
+                                        << c.best);
+        SaveManager* save = StartOn(
+            {{kGame + "_StarTotal", c.progress}, {kGame + "_BonusTotal", c.bonuses}, {kGame + "_StarLevel_7", c.best}});
+        EXPECT_EQ(save->SetGameLevelStarBonus(kGame, 7, 3), c.record);
+        Reopen();
+        EXPECT_EQ(Prefs::GetInt(kGame + "_StarTotal"), c.record[2]);
+        EXPECT_EQ(Prefs::GetInt(kGame + "_BonusTotal"), c.bonusesAfter);
+        EXPECT_EQ(Prefs::GetInt(kGame + "_StarLevel_7"), 3);
+    }
 }
 
 }  // namespace

@@ -25,5 +25,7 @@ add_test(NAME zorvi_headless_screenshot
   COMMAND sh -c "rm -f smoke.png && $<TARGET_FILE:zorvi> --headless --frames 30 --screenshot 20:smoke.png --data-dir smoke-data && test -s smoke.png"
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 add_test(NAME zorvi_bad_flag_exits_2 COMMAND sh -c "$<TARGET_FILE:zorvi> --frames abc; test $? -eq 2")
-set_tests_properties(zorvi_headless_screenshot zorvi_bad_flag_exits_2 PROPERTIES
+add_test(NAME zorvi_second_instance_quits
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/second_instance_test.sh $<TARGET_FILE:zorvi> ${CMAKE_BINARY_DIR})
+set_tests_properties(zorvi_headless_screenshot zorvi_bad_flag_exits_2 zorvi_second_instance_quits PROPERTIES
   ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the app and its tests need; the one list of them lives here.
+# `deps.sh fuzz` adds what `make fuzz` needs (clang with libFuzzer); `make test` never does.
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +17,9 @@ PACKAGES=(
 # without them.
 TOOL_PACKAGES=(rime-essay opencc)
 [ "${1:-}" = "--tools" ] && PACKAGES+=("${TOOL_PACKAGES[@]}")
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

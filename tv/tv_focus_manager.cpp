@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_builder.h"
 
 namespace App {
@@ -63,9 +64,28 @@ void TVFocusManager::ReplaceFocusData(const FocusData& data, const std::string& 
     AddFocusData(data, basePath, true);
 }
 
+void TVFocusManager::PopFocusData() {
+    if (!mPendingPushes.empty()) {
+        *mPendingPushes.back() = true;
+        mPendingPushes.pop_back();
+        return;
+    }
+    --mIndex;
+}
+
 void TVFocusManager::AddFocusData(const FocusData& data, const std::string& basePath, bool replace) {
-    Invoke("AddFocusData", 0.1f, [this, data, basePath, replace] {
-        if (!mTVBuild) return;
+    auto takenBack = std::make_shared<bool>(false);
+    if (!replace) mPendingPushes.push_back(takenBack);
+    if (replace) {
+        // A newer replacement of the base map wins over one still waiting: the screen that asked
+        // for the older one (the dashboard, left for a game at once) is gone by the time it lands.
+        if (mPendingReplace) *mPendingReplace = true;
+        mPendingReplace = takenBack;
+    }
+    Invoke("AddFocusData", 0.1f, [this, data, basePath, replace, takenBack] {
+        std::erase(mPendingPushes, takenBack);
+        if (mPendingReplace == takenBack) mPendingReplace = nullptr;
+        if (*takenBack || !mTVBuild) return;
         if (!replace) ++mIndex;
         // A push past the last slot, or onto a slot below 0 after extra pops, is not written:
         // the index still moves so that the matching pop lands back on the map below, and
@@ -117,7 +137,10 @@ void TVFocusManager::Update() {
     bool confirm = Input::GetKeyDown(Key::Return);
     for (int pad = 1; pad <= 3; ++pad) confirm = confirm || Input::GetJoystickButton0Down(pad);
     if (confirm) {
-        if (Button* b = focus->GetCurrButton()) b->Click();
+        // The key presses what a finger could: a control under an open overlay (a screen shown
+        // whose map has not taken over yet, 0.1 s after its push) is not clicked again.
+        Button* b = focus->GetCurrButton();
+        if (b && EventSystem::HitAtCentre(*gameObject()->scene(), b->gameObject()).reaches) b->Click();
     } else if (Input::GetKeyDown(Key::Up)) {
         MoveTVFocus(Focus::Up);
     } else if (Input::GetKeyDown(Key::Down)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,9 @@ class TVFocusManager : public engine::Component, public FocusMaps {
     // Both take effect 0.1 s after the call, once the screen's objects are active and laid out.
     void PushFocusData(const FocusData& data, const std::string& basePath) override;
     void ReplaceFocusData(const FocusData& data, const std::string& basePath) override;
-    // At once.
-    void PopFocusData() override { --mIndex; }
+    // At once. A screen that closes before its push has taken effect takes that push back
+    // instead, so the map below keeps its slot.
+    void PopFocusData() override;
 
     Focus* GetFocus();
     void MoveTVFocus(int ori);
@@ -58,6 +60,9 @@ class TVFocusManager : public engine::Component, public FocusMaps {
 
   private:
     void AddFocusData(const FocusData& data, const std::string& basePath, bool replace);
+    // Pushes waiting for their 0.1 s, oldest first; a pop marks the newest one taken back.
+    std::vector<std::shared_ptr<bool>> mPendingPushes;
+    std::shared_ptr<bool> mPendingReplace;  // the replacement still waiting, if any
     void CreateFrame();
     void GlideFrame(engine::RectTransform* target);
 };

@@ -5,6 +5,7 @@
 
 namespace engine {
 namespace {
+bool gQuiet = false;
 Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
@@ -16,9 +17,11 @@ void Log::Write(LogLevel level, const std::string& line) {
         sink(level, line);
         return;
     }
+    if (level == LogLevel::Info && gQuiet) return;
     std::fprintf(stderr, "%s %s\n", level == LogLevel::Info ? "[info] " : "[error]", line.c_str());
 }
 
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
 
     // Replaces where lines go (tests capture them); an empty sink restores stderr.
     static void SetSink(Sink sink);
+    // Silences the stderr copy of information lines (a driver that saves thousands of times).
+    static void SetQuiet(bool quiet);
 };
 
 // Concatenates any streamable values: Log::Info(Str("Region = ", code)).

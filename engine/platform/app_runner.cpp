@@ -29,59 +29,6 @@
 
 namespace engine {
 
-bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
-    std::istringstream in(text);
-    std::string line;
-    int lineNo = 0;
-    static const std::map<std::string, Key> keys{{"up", Key::Up},       {"down", Key::Down},     {"left", Key::Left},
-                                                 {"right", Key::Right}, {"return", Key::Return}, {"escape", Key::Escape}};
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream ls(line);
-        long frame;
-        std::string verb;
-        if (!(ls >> frame)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            error = Str("line ", lineNo, ": expected a frame number");
-            return false;
-        }
-        if (!(ls >> verb) || frame < 0) {
-            error = Str("line ", lineNo, ": expected an action after the frame");
-            return false;
-        }
-        auto bad = [&](const std::string& why) {
-            error = Str("line ", lineNo, ": ", why);
-            return false;
-        };
-        if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
-            float x, y;
-            if (!(ls >> x >> y)) return bad("expected X Y after " + verb);
-            if (verb == "tap") {
-                out.push_back({frame, ScriptEvent::Kind::Down, {x, y}});
-                out.push_back({frame + 1, ScriptEvent::Kind::Up, {x, y}});
-                continue;
-            }
-            auto kind = verb == "down" ? ScriptEvent::Kind::Down : verb == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
-            out.push_back({frame, kind, {x, y}});
-        } else if (verb == "key") {
-            std::string name;
-            ls >> name;
-            auto it = keys.find(name);
-            if (it == keys.end()) return bad("unknown key '" + name + "'");
-            out.push_back({frame, ScriptEvent::Kind::Key, {}, (int)it->second});
-        } else if (verb == "pad") {
-            int pad = 0;
-            if (!(ls >> pad) || pad < 1 || pad > 3) return bad("pad takes a controller number 1 to 3");
-            out.push_back({frame, ScriptEvent::Kind::Pad, {}, pad});
-        } else {
-            return bad("unknown action '" + verb + "'");
-        }
-    }
-    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
-    return true;
-}
-
 namespace {
 FrameClock SdlClock() {
     return {[] { return (double)SDL_GetPerformanceCounter() / (double)SDL_GetPerformanceFrequency(); },
@@ -282,9 +229,9 @@ Vec2 AppRunner::ToScreen(Vec2 p) const { return {p.x, Screen::height() - p.y}; }
 
 void AppRunner::ApplyEvent(const ScriptEvent& e) {
     switch (e.kind) {
-        case ScriptEvent::Kind::Down: Input::PointerDown(0, ToScreen(e.point)); break;
-        case ScriptEvent::Kind::Move: Input::PointerMove(0, ToScreen(e.point)); break;
-        case ScriptEvent::Kind::Up: Input::PointerUp(0, ToScreen(e.point)); break;
+        case ScriptEvent::Kind::Down: Input::PointerDown(e.finger, ToScreen(e.point)); break;
+        case ScriptEvent::Kind::Move: Input::PointerMove(e.finger, ToScreen(e.point)); break;
+        case ScriptEvent::Kind::Up: Input::PointerUp(e.finger, ToScreen(e.point)); break;
         case ScriptEvent::Kind::Key: Input::KeyDown((Key)e.key); break;
         case ScriptEvent::Kind::Pad: Input::PadButton0Down(e.key); break;
     }
@@ -423,7 +370,8 @@ void AppRunner::Frame() {
     mTimes.physics = mScene->lastStepHookSeconds();
     mTimes.render = 0;
 
-    bool draw = true;
+    // A headless run may draw only every n-th frame (long soak runs); screenshot frames always.
+    bool draw = mWindow || mRenderEvery <= 1 || mFrame % mRenderEvery == 0;
     if (mWindow) {
         SceneMotion motion = ProbeScene(*mScene);
         bool changed = input || motion.moving || motion.digest != mLastDigest || Input::touchCount() > 0;

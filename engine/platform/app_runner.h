@@ -15,6 +15,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gamepads.h"
 #include "engine/platform/window_state.h"
+#include "engine/platform/input_script.h"
 
 namespace engine {
 
@@ -35,16 +36,6 @@ struct RunConfig {
     // Where gamecontrollerdb.txt is looked for; empty: the preferences file's folder.
     std::string dataDir;
 };
-
-// One scripted input event.
-struct ScriptEvent {
-    long frame;
-    enum class Kind { Down, Move, Up, Key, Pad } kind;
-    Vec2 point;  // viewport pixels from the top-left
-    int key = 0;  // Key or pad number
-};
-// Parses the script format; on a bad line returns false and names it in `error`.
-bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
 
 // Where the last frame's time went, in seconds: the scene's tick (updates, delayed calls and the
 // physics steps within it) and the drawing.
@@ -73,6 +64,8 @@ public:
     int Run();
     long frame() const { return mFrame; }
     const FrameTimes& lastFrameTimes() const { return mTimes; }
+    // Headless: draw every n-th frame only (1: every frame). The scene still ticks every frame.
+    void SetRenderEvery(int n) { mRenderEvery = n; }
 
     bool SaveScreenshot(const std::string& path);
     // Pixels of the last drawn frame (headless only), RGBA.
@@ -119,6 +112,8 @@ private:
     std::vector<ScriptEvent> mPending;
     long mFrame = 0;
     FrameTimes mTimes;
+    int mRenderEvery = 1;
+    uint64_t mLastCounter = 0;
     bool mVideoStarted = false;
 
     FrameClock mClock;

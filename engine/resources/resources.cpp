@@ -1,6 +1,7 @@
 // Resource registry implementation.
 #include "engine/resources/resources.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/game_object.h"
@@ -36,6 +37,13 @@ std::unordered_map<std::type_index, Resources::ErasedLoader>& Resources::Loaders
 void Resources::RegisterTemplate(const std::string& path, Builder builder) { Templates()[path] = std::move(builder); }
 
 bool Resources::HasTemplate(const std::string& path) { return Templates().count(path) != 0; }
+
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (auto& [path, builder] : Templates()) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 GameObject* Resources::Instantiate(const std::string& path, GameObject* parent) {
     auto it = Templates().find(path);

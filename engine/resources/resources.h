@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
 
     static void RegisterTemplate(const std::string& path, Builder builder);
     static bool HasTemplate(const std::string& path);
+    // Every registered template path, sorted (a soak run walks the registered games by it).
+    static std::vector<std::string> TemplatePaths();
     // Builds the template's tree under `parent` (nullptr: the scene's top level). The root is
     // named after the last path element plus "(Clone)", as "Game(Clone)" for ".../Prefab/Game".
     // A missing template logs one error naming the path and returns nullptr.

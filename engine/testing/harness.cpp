@@ -123,20 +123,12 @@ bool Harness::Click(const std::string& path) {
         lastError = path + " has no rectangle";
         return false;
     }
-    // Refresh layout first, so the control is where the next frame would draw it.
-    Rect r = rt->ScreenRect();
-    Vec2 c = r.Center();
-    GameObject* under = EventSystem::Pick(scene(), {c.x, Screen::height() - c.y});
-    bool reachable = false;
-    for (GameObject* u = under; u; u = u->parent())
-        if (u == o) reachable = true;
-    for (GameObject* u = o; u && !reachable; u = u->parent())
-        if (u == under) reachable = true;  // a label inside the button takes the hit for it
-    if (!reachable) {
-        lastError = path + " is covered by " + (under ? under->Path() : std::string("nothing that takes a tap"));
+    EventSystem::CentreHit hit = EventSystem::HitAtCentre(scene(), o);
+    if (!hit.reaches) {
+        lastError = path + " is covered by " + (hit.under ? hit.under->Path() : std::string("nothing that takes a tap"));
         return false;
     }
-    Tap(c);
+    Tap(rt->ScreenRect().Center());
     return true;
 }
 

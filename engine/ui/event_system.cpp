@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/platform/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
@@ -60,6 +62,18 @@ bool StillThere(GameObject* target) {
 GameObject* EventSystem::Pick(Scene& scene, Vec2 p) {
     Graphic* g = TopHit(scene, p);
     return g ? g->gameObject() : nullptr;
+}
+
+EventSystem::CentreHit EventSystem::HitAtCentre(Scene& scene, GameObject* target) {
+    CentreHit hit;
+    auto* rt = target ? target->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return hit;
+    for (Canvas* canvas : Canvases(scene)) canvas->RefreshLayout();  // where the next frame draws it
+    Vec2 c = rt->ScreenRect().Center();                               // top-left origin
+    hit.under = Pick(scene, {c.x, (float)Screen::height() - c.y});
+    for (GameObject* u = hit.under; u && !hit.reaches; u = u->parent()) hit.reaches = u == target;
+    for (GameObject* u = target; u && !hit.reaches; u = u->parent()) hit.reaches = u == hit.under;
+    return hit;
 }
 
 void EventSystem::Reset() {

@@ -17,6 +17,14 @@ public:
     static bool pointerOverUI() { return sPressedOnUI; }
     // The object that would get a press at this point (viewport pixels, bottom-left origin).
     static GameObject* Pick(Scene& scene, Vec2 screenPoint);
+    // The topmost press target at the centre of an object's rectangle (nullptr: none there), and
+    // whether a press at that point reaches the object: the target is the object, lies inside it,
+    // or holds it. An open overlay (a dialog's backdrop) over the object takes the press instead.
+    struct CentreHit {
+        GameObject* under = nullptr;
+        bool reaches = false;
+    };
+    static CentreHit HitAtCentre(Scene& scene, GameObject* target);
     static void Reset();
     static constexpr float kDragThreshold = 12;  // pixels
 

@@ -45,13 +45,14 @@ struct Token {
     bool paired = false;
 };
 
-// Recognises "<color=VALUE>" or "</color>" starting at text[pos] == '<'.
+// Recognises "<color=VALUE>" or "</color>" starting at text[pos] == '<'. A tag holds no '<', so
+// the search stops at the next '<' as well as at '>': scanning to a far '>' from every '<' made
+// a long run of '<' quadratic.
 std::optional<Token> ReadTag(const std::string& text, size_t pos) {
-    size_t close = text.find('>', pos);
-    if (close == std::string::npos) return std::nullopt;
+    size_t close = text.find_first_of("<>", pos + 1);
+    if (close == std::string::npos || text[close] == '<') return std::nullopt;
     std::string inner = text.substr(pos + 1, close - pos - 1);
     std::string whole = text.substr(pos, close - pos + 1);
-    if (inner.find('<') != std::string::npos) return std::nullopt;
     if (Lower(inner) == "/color") return Token{TokenKind::Close, whole, {}};
     if (inner.size() <= 6 || Lower(inner.substr(0, 6)) != "color=") return std::nullopt;
     std::string value = inner.substr(6);

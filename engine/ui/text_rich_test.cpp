@@ -75,4 +75,14 @@ TEST(RichTextTest, OnlyTheUnpairedPartOfAMixedTextIsLiteral) {
                {{"<color=yellow", kBase}, {"x", kRed}}, "open without '>' before a good tag");
 }
 
+TEST(RichTextTest, LongRunsOfAngleBracketsStayPlainText) {
+    // Inputs that once made the parser rescan the text from every '<'.
+    const std::string manyOpen = std::string(20000, '<') + ">";
+    const std::string noClose = std::string(20000, '<') + "x";
+    const std::string tagAtEnd = std::string(20000, '<') + "<color=red>x</color>";
+    ExpectRuns(ParseRichText(manyOpen, kBase), {{manyOpen, kBase}}, "many open");
+    ExpectRuns(ParseRichText(noClose, kBase), {{noClose, kBase}}, "no close");
+    ExpectRuns(ParseRichText(tagAtEnd, kBase), {{std::string(20000, '<'), kBase}, {"x", kRed}}, "tag at the end");
+}
+
 }  // namespace

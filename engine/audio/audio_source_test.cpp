@@ -116,15 +116,17 @@ TEST_P(AudioSourceTest, PlayRestartsFromTheBeginning) {
 }
 
 TEST_P(AudioSourceTest, OneShotsOverlapEachOtherAndLeaveTheMainClipAlone) {
-    auto hit = Sine(0.3f, "hit");
-    for (int i = 0; i < 3; ++i) source->PlayOneShot(hit, 0.5f);
+    auto hit = Sine(0.3f, "hit"), tick = Sine(0.3f, "tick");
+    for (int i = 0; i < 3; ++i) source->PlayOneShot(i == 1 ? tick : hit, 0.5f);
     EXPECT_EQ(source->oneShotsPlaying(), 3);
+    EXPECT_EQ(source->oneShotClips(), (std::vector<std::shared_ptr<AudioClip>>{hit, tick, hit}));
     EXPECT_FALSE(source->isPlaying());  // one-shots are not the player's clip
     EXPECT_EQ(AudioDevice::instance().sourcesInUse(), heard ? 3 : 0);
 
     // A burst of pops beyond the limit cuts the oldest instead of piling up.
     for (int i = 0; i < 2 * AudioSource::kMaxOneShots; ++i) source->PlayOneShot(hit);
     EXPECT_EQ(source->oneShotsPlaying(), AudioSource::kMaxOneShots);
+    EXPECT_EQ(source->oneShotClips().size(), (size_t)AudioSource::kMaxOneShots);
 
     EXPECT_TRUE(EndsWithin(2, [&] { return source->oneShotsPlaying() > 0; }));
     RunFor(0.05f);  // the next frame hands the finished voices back

@@ -225,7 +225,7 @@ TEST_F(PopItTest, WithNoFingerDownTheHandWaitsFarRightOfEveryBoard) {
 }
 
 TEST_F(PopItTest, OnBothScreensTheBoardIsInViewAndBoardsAtTenUnitsAreOutOfSight) {
-    for (const char* device : {"Phone", "PhoneLandscape"}) {
+    for (const char* device : {"PhonePortrait", "PhoneLandscape"}) {
         SCOPED_TRACE(device);
         Boot(MiniPopIt::kModule, 1, device);
         const Camera* camera = ToyCamera();

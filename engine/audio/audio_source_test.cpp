@@ -173,6 +173,19 @@ TEST_P(AudioSourceTest, PitchZeroHoldsTheSoundStillWithoutAnError) {
     EXPECT_TRUE(source->isPlaying());
     source->PlayOneShot(Sine(0.05f, "tick"));  // one-shots at pitch 0 hold still as well
     EXPECT_EQ(source->oneShotsPlaying(), 1);
+    RunFor(0.3f);
+    EXPECT_EQ(source->oneShotsPlaying(), 1);
+
+    // Also on a voice that played to its end before: started at pitch 0, it holds still too.
+    source->Stop();
+    source->SetPitch(1);
+    source->PlayOneShot(Sine(0.05f, "tick"));
+    EXPECT_TRUE(EndsWithin(1, [&] { return source->oneShotsPlaying() > 0; }));
+    RunFor(0.05f);  // its voice goes back to the pool
+    source->SetPitch(0);
+    source->PlayOneShot(Sine(0.05f, "tick"));
+    RunFor(0.3f);
+    EXPECT_EQ(source->oneShotsPlaying(), 1);
 }
 
 TEST_P(AudioSourceTest, VolumeAndPitchStayInRange) {

@@ -10,3 +10,5 @@ list(APPEND ZORVI_ENGINE_SOURCES
 list(APPEND ZORVI_ENGINE_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/audio_source_test.cpp ${CMAKE_CURRENT_LIST_DIR}/audio_clip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synth_test.cpp ${CMAKE_CURRENT_LIST_DIR}/synth_dsp_test.cpp)
+# The kitchen-garden recipes (peas).
+list(APPEND ZORVI_ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/synth_garden.cpp)

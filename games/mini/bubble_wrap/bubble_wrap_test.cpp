@@ -47,7 +47,13 @@ class BubbleWrapTest : public MiniCommon::testing::ToyTest {
         return n;
     }
     std::string Counter() const { return Find("Canvas/Counter/Number")->GetComponent<Text>()->text; }
-    AudioSource* Audio() const { return Root()->GetComponent<AudioSource>(); }
+    // The toy's pop player, held at pitch 0 so that its sounds hold still instead of running out
+    // in real time (the null audio device plays on a wall clock).
+    AudioSource* HeldAudio() const {
+        auto* audio = Root()->GetComponent<AudioSource>();
+        audio->SetPitch(0);
+        return audio;
+    }
     Vec2 FingerAt() const { return TheGame()->mTrigger->transform().position().xy(); }
     // A finger put down at `p`, given the frames for the physics step that notices it.
     void Press(Vec2 p) {
@@ -164,6 +170,7 @@ TEST_F(BubbleWrapTest, ATouchedBubbleCountsOnceAndANewTouchJumpsWithoutSweeping)
 }
 
 TEST_F(BubbleWrapTest, EachPopDrawsALookAndASoundAndQuickPopsOverlap) {
+    AudioSource* audio = HeldAudio();
     Random::Seed(5);
     Game* game = TheGame();
     // A quick flick along a row: all eight pop within a few frames, their sounds overlapping.
@@ -172,7 +179,7 @@ TEST_F(BubbleWrapTest, EachPopDrawsALookAndASoundAndQuickPopsOverlap) {
     for (int i = 1; i <= 4; ++i) Move({-5.2f + 2.6f * i, y});
     app->Step(2);
     EXPECT_EQ(Counter(), "8");
-    const std::vector<std::shared_ptr<AudioClip>> clips = Audio()->oneShotClips();
+    const std::vector<std::shared_ptr<AudioClip>> clips = audio->oneShotClips();
     ASSERT_EQ(clips.size(), 8u);
 
     // Every pop drew its popped look, then its sound, from the seeded source, left to right.

@@ -34,13 +34,11 @@ class PopItTest : public MiniCommon::testing::ToyTest {
         for (int i = 0; i < Game::kPopsPerBoard; ++i) n += Popped(board, i);
         return n;
     }
+    // The toy's pop player, held at pitch 0: its sounds then hold still instead of running out in
+    // real time (the null audio device plays on a wall clock), so a test sees every one of them.
     AudioSource* Audio() const { return Root()->GetComponent<AudioSource>(); }
+    void HoldSounds() { Audio()->SetPitch(0); }
     Vec2 HandAt() const { return TheGame()->mHand->transform().position().xy(); }
-    // Lets every pop sound die away, so the next ones can be told apart.
-    void Quiet() {
-        for (int f = 0; f < 60 && Audio()->oneShotsPlaying() > 0; ++f) app->Step();
-        ASSERT_EQ(Audio()->oneShotsPlaying(), 0);
-    }
     // A finger sliding from `from` to `to` in steps of at most `stride`, then lifted.
     void Slide(Vec2 from, Vec2 to, float stride = 0.4f) {
         Down(from);
@@ -72,6 +70,7 @@ TEST_F(PopItTest, ABubblePopsOnceSwitchingToItsPoppedLook) {
     const Vec2 at = MiniPopIt::BubblePosition(9);
     auto* animator = Bubble(board, 9)->GetComponent<Animator>();
     EXPECT_EQ(animator->currentStateName(), "Idle");
+    HoldSounds();
     Down(at);
     app->Step(2);
     EXPECT_TRUE(Popped(board, 9));
@@ -84,7 +83,7 @@ TEST_F(PopItTest, ABubblePopsOnceSwitchingToItsPoppedLook) {
     Move(at + Vec2{0.1f, -0.1f});
     app->Step(3);
     Up(at);
-    Quiet();
+    Audio()->Stop();
     for (Vec2 press : {at, at + Vec2{0.2f, 0.1f}}) {
         Down(press);
         app->Step(3);
@@ -99,23 +98,14 @@ TEST_F(PopItTest, ABubblePopsOnceSwitchingToItsPoppedLook) {
 TEST_F(PopItTest, AFingerSlidAcrossARowPopsEachBubbleOnceWithItsOwnRandomClip) {
     Game* game = TheGame();
     GameObject* board = game->mToy;
+    HoldSounds();
     Random::Seed(77);
-    // There and back along the top row; the newest sounds are the clips of each frame's pops.
+    // There and back along the top row.
     const float y = MiniPopIt::BubblePosition(0).y;
-    std::vector<std::string> played;
-    int heard = 0;
-    auto follow = [&](Vec2 p) {
-        Move(p);
-        const int pops = game->mPopCount - heard;
-        const auto clips = Audio()->oneShotClips();
-        ASSERT_GE((int)clips.size(), pops);
-        for (int k = (int)clips.size() - pops; k < (int)clips.size(); ++k) played.push_back(clips[k]->name());
-        heard = game->mPopCount;
-    };
     Down({-2.6f, y});
-    for (int i = 1; i <= 14; ++i) follow({-2.6f + 0.4f * i, y});
-    for (int i = 0; i < 3; ++i) follow({3, y});
-    for (int i = 1; i <= 14; ++i) follow({3 - 0.4f * i, y});
+    for (int i = 1; i <= 14; ++i) Move({-2.6f + 0.4f * i, y});
+    app->Step(3);
+    for (int i = 1; i <= 14; ++i) Move({3 - 0.4f * i, y});
     Up({-2.6f, y});
     app->Step(2);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(Popped(board, i)) << i;
@@ -123,7 +113,8 @@ TEST_F(PopItTest, AFingerSlidAcrossARowPopsEachBubbleOnceWithItsOwnRandomClip) {
     EXPECT_EQ(game->mPopCount, 4);
 
     // Each pop drew its own take, in turn, from the seeded source every game draw comes from.
-    std::vector<std::string> drawn;
+    std::vector<std::string> played, drawn;
+    for (const auto& clip : Audio()->oneShotClips()) played.push_back(clip->name());
     Random::Seed(77);
     for (int i = 0; i < 4; ++i)
         drawn.push_back("Audio/Synth/pop#" + std::to_string(App::Utils::GetRandomInt(MiniPopIt::kPopTakes)));

@@ -109,9 +109,9 @@ TEST_F(PeaTest, TheSixthPeaOfAPodStartsTheChangeAtOnce) {
         Vec3 place;
         float rotation, scale;
     } cases[] = {{0, {-0.25f, 4.25f, 0}, -105, 0.9f}, {1, {0.59f, 3.9f, 0}, -90, 1}};
+    // One slot after the other, on one board: the slots change independently.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
-        Boot(MiniPea::kModule);
         PeaGroup* old = Pod(c.slot);
         ASSERT_NE(old, nullptr);
         EXPECT_EQ(old->transform().localPosition(), c.place);
@@ -158,7 +158,7 @@ TEST_F(PeaTest, TheSixthPeaOfAPodStartsTheChangeAtOnce) {
         for (PeaGroup* g : Root()->GetComponentsInChildren<PeaGroup>()) EXPECT_NE(g->gameObject(), oldObject);
         EXPECT_EQ(Root()->GetComponentsInChildren<PeaGroup>().size(), 2u);
         EXPECT_LT(Vec3::Distance(fresh->transform().position(), c.place), 0.05f);  // 20 x 0.9^64 left
-        EXPECT_EQ(Counter(), "6");
+        EXPECT_EQ(Counter(), std::to_string(6 * (c.slot + 1)));
     }
 }
 

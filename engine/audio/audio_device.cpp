@@ -123,6 +123,9 @@ AudioHandle AudioDevice::AcquireSource() {
         alSource3f(s, AL_POSITION, 0, 0, 0);
         alSourcef(s, AL_ROLLOFF_FACTOR, 0);
     }
+    // A source back from the pool was left stopped; rewound it is new (initial), so a sound
+    // started on it at pitch 0 holds still instead of counting as finished.
+    alSourceRewind(s);
     alSourcef(s, AL_GAIN, 1);
     alSourcef(s, AL_PITCH, 1);
     alSourcei(s, AL_LOOPING, AL_FALSE);

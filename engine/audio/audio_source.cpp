@@ -68,7 +68,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     ReapOneShots();
     if ((int)mOneShots.size() >= kMaxOneShots) mOneShots.erase(mOneShots.begin());
     float scale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 0.0f;
-    OneShot shot{Voice(), std::min(mVolume * scale, 1.0f)};
+    OneShot shot{Voice(), std::min(mVolume * scale, 1.0f), clip};
     shot.voice.Play(std::move(clip), mMute ? 0 : shot.gain, mPitch, false);
     mOneShots.push_back(std::move(shot));
 }
@@ -79,6 +79,14 @@ int AudioSource::oneShotsPlaying() const {
     for (auto& s : mOneShots)
         if (s.voice.playing()) ++n;
     return n;
+}
+
+std::vector<std::shared_ptr<AudioClip>> AudioSource::oneShotClips() const {
+    ReapOneShots();
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (auto& s : mOneShots)
+        if (s.voice.playing()) clips.push_back(s.clip);
+    return clips;
 }
 
 void AudioSource::ReapOneShots() const {

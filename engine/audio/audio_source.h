@@ -56,6 +56,8 @@ class AudioSource : public Component {
     float time() const { return mMain.time(); }
     // One-shots still sounding.
     int oneShotsPlaying() const;
+    // Their clips, oldest first (which take of a sound a toy picked).
+    std::vector<std::shared_ptr<AudioClip>> oneShotClips() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -68,6 +70,7 @@ class AudioSource : public Component {
     struct OneShot {
         Voice voice;
         float gain;  // volume * scale at the time of the play
+        std::shared_ptr<AudioClip> clip;
     };
 
     std::shared_ptr<AudioClip> mClip;

@@ -141,15 +141,17 @@ TEST_P(AudioSourceTest, PlayRestartsFromTheBeginning) {
 }
 
 TEST_P(AudioSourceTest, OneShotsOverlapEachOtherAndLeaveTheMainClipAlone) {
-    auto hit = Sine(0.3f, "hit");
-    for (int i = 0; i < 3; ++i) source->PlayOneShot(hit, 0.5f);
+    auto hit = Sine(0.3f, "hit"), tick = Sine(0.3f, "tick");
+    for (int i = 0; i < 3; ++i) source->PlayOneShot(i == 1 ? tick : hit, 0.5f);
     EXPECT_EQ(source->oneShotsPlaying(), 3);
+    EXPECT_EQ(source->oneShotClips(), (std::vector<std::shared_ptr<AudioClip>>{hit, tick, hit}));
     EXPECT_FALSE(source->isPlaying());  // one-shots are not the player's clip
     EXPECT_EQ(AudioDevice::instance().sourcesInUse(), heard ? 3 : 0);
 
     // A burst of pops beyond the limit cuts the oldest instead of piling up.
     for (int i = 0; i < 2 * AudioSource::kMaxOneShots; ++i) source->PlayOneShot(hit);
     EXPECT_EQ(source->oneShotsPlaying(), AudioSource::kMaxOneShots);
+    EXPECT_EQ(source->oneShotClips().size(), (size_t)AudioSource::kMaxOneShots);
 
     EXPECT_TRUE(EndsWithin(2, [&] { return source->oneShotsPlaying() > 0; }));
     RunFor(0.05f);  // the next frame hands the finished voices back
@@ -195,6 +197,19 @@ TEST_P(AudioSourceTest, PitchZeroHoldsTheSoundStillWithoutAnError) {
     EXPECT_NEAR(source->time(), held, 0.02f);
     EXPECT_TRUE(source->isPlaying());
     source->PlayOneShot(Sine(0.05f, "tick"));  // one-shots at pitch 0 hold still as well
+    EXPECT_EQ(source->oneShotsPlaying(), 1);
+    RunFor(0.3f);
+    EXPECT_EQ(source->oneShotsPlaying(), 1);
+
+    // Also on a voice that played to its end before: started at pitch 0, it holds still too.
+    source->Stop();
+    source->SetPitch(1);
+    source->PlayOneShot(Sine(0.05f, "tick"));
+    EXPECT_TRUE(EndsWithin(1, [&] { return source->oneShotsPlaying() > 0; }));
+    RunFor(0.05f);  // its voice goes back to the pool
+    source->SetPitch(0);
+    source->PlayOneShot(Sine(0.05f, "tick"));
+    RunFor(0.3f);
     EXPECT_EQ(source->oneShotsPlaying(), 1);
 }
 

@@ -14,3 +14,5 @@ list(APPEND ZORVI_ENGINE_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/synth_test.cpp ${CMAKE_CURRENT_LIST_DIR}/synth_dsp_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loudness_test.cpp ${CMAKE_CURRENT_LIST_DIR}/synth_music_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_measures.cpp)
+# The kitchen-garden recipes (peas).
+list(APPEND ZORVI_ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/synth_garden.cpp)

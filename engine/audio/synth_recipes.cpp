@@ -1,6 +1,7 @@
 // The table of built-in recipes, and the interface sounds (tap, coin, soft error, win).
 #include "engine/audio/synth_recipes.h"
 
+#include "engine/audio/synth_garden.h"
 #include "engine/audio/synth_instruments.h"
 #include "engine/audio/synth_music.h"
 #include "engine/audio/synth_play.h"
@@ -18,6 +19,7 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"pop_small", [](int v) { return Pop(v, 0.6f); }},
         {"pop_big", [](int v) { return Pop(v, 1.6f); }},
         {"bubble_pop", BubblePop},
+        {"pea_pop", PeaPop},
         {"clink", Clink},
         {"knock", Knock},
         {"click", Click},

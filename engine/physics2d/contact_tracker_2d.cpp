@@ -8,6 +8,7 @@
 #include "engine/physics2d/box2d_bridge.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/contact_2d.h"
+#include "engine/physics2d/kinematic_sweep_2d.h"
 #include "engine/physics2d/physics_world_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
 
@@ -85,19 +86,36 @@ void ContactTracker2D::RecordBegin(b2Contact* contact) {
 
 void ContactTracker2D::CollectKinematicPairs(b2World& world, const std::vector<Rigidbody2D*>& bodies,
                                              std::vector<Pair>& out) const {
+    // Where a body's step took it from (after any teleport): a kinematic body that moved is swept,
+    // so a fast finger crossing a small trigger between two steps still enters it.
+    auto start = [](const Rigidbody2D* rb) {
+        return b2Transform(b2Vec2(rb->mPreStepX, rb->mPreStepY), b2Rot(rb->mPreStepAngle));
+    };
+    auto moved = [](const Rigidbody2D* rb) {
+        const b2Body* b = rb ? rb->body() : nullptr;
+        return b && (b->GetPosition().x != rb->mPreStepX || b->GetPosition().y != rb->mPreStepY ||
+                     b->GetAngle() != rb->mPreStepAngle);
+    };
     FixtureCollector query;
     for (Rigidbody2D* rb : bodies) {
         b2Body* body = rb->body();
         if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
+        const b2Transform from = start(rb);
+        const b2Transform& to = body->GetTransform();
+        const bool swept = moved(rb);
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             Collider2D* ca = ColliderOf(f);
             if (!ca) continue;
             query.found.clear();
-            world.QueryAABB(&query, ShapeBounds(f));
+            world.QueryAABB(&query, swept ? SweptBounds(f, from, to) : ShapeBounds(f));
             for (b2Fixture* g : query.found) {
                 b2Body* other = g->GetBody();
                 if (other == body || other->GetType() == b2_dynamicBody) continue;   // Box2D has those
-                if (other->GetType() == b2_kinematicBody && other < body) continue;  // seen from its side
+                // Two kinematic bodies are tested once, from the side of the one that moved (either
+                // side when both did; the pair is kept once).
+                if (other->GetType() == b2_kinematicBody && (swept ? moved(RigidbodyOf(other)) && other < body
+                                                                   : moved(RigidbodyOf(other)) || other < body))
+                    continue;
                 Collider2D* cb = ColliderOf(g);
                 if (!cb || cb == ca || !mWorld.LayersCollide(ca->appliedLayer(), cb->appliedLayer()))
                     continue;
@@ -107,8 +125,8 @@ void ContactTracker2D::CollectKinematicPairs(b2World& world, const std::vector<R
                     if (!rb->useFullKinematicContacts() && !(orb && orb->useFullKinematicContacts()))
                         continue;
                 }
-                if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
-                                  other->GetTransform()))
+                if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, to, other->GetTransform()) ||
+                    (swept && CrossedDuringStep(f, from, to, g)))
                     out.push_back(MakePair(ca, cb, trigger));
             }
         }

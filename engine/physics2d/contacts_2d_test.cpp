@@ -89,6 +89,56 @@ TEST(Contacts2DTest, KinematicFingerSetsOffStaticAndKinematicTriggers) {
         }
 }
 
+TEST(Contacts2DTest, AFastKinematicMoveEntersEveryTriggerItCrossesInOneStep) {
+    // Three small cells in a row and a small finger left of them; in one step something moves
+    // four units, across all three.
+    enum class Move { FingerSwept, FingerTeleported, RowSwept };
+    struct Case {
+        const char* what;
+        Move move;
+        bool kinematicCells;
+        Events fingerHears;
+    } cases[] = {
+        {"finger swept over static cells", Move::FingerSwept, false,
+         {"TriggerEnter:Cell0", "TriggerEnter:Cell1", "TriggerEnter:Cell2"}},
+        {"finger swept over kinematic cells", Move::FingerSwept, true,
+         {"TriggerEnter:Cell0", "TriggerEnter:Cell1", "TriggerEnter:Cell2"}},
+        {"finger teleported past them", Move::FingerTeleported, false, {}},
+        {"the row swept under a resting finger", Move::RowSwept, true,
+         {"TriggerEnter:Cell0", "TriggerEnter:Cell1", "TriggerEnter:Cell2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene ps({0, 0});
+        GameObject* row = ps.Object("Row", {0, 0});
+        if (c.kinematicCells) row->AddComponent<Rigidbody2D>(BodyType2D::Kinematic);
+        for (int i = 0; i < 3; ++i) {
+            GameObject* cell = ps.Object("Cell" + std::to_string(i), {1.0f + i, 0}, row);
+            cell->AddComponent<BoxCollider2D>(Vec2{0.3f, 0.3f})->SetTrigger(true);
+        }
+        GameObject* finger = ps.Ball("Finger", {0, 0}, 0.1f, BodyType2D::Kinematic);
+        auto* log = finger->AddComponent<ContactLog>();
+        ps.Frames(2);
+        if (c.move == Move::FingerSwept) finger->GetComponent<Rigidbody2D>()->MovePosition({4, 0});
+        if (c.move == Move::FingerTeleported) finger->transform().SetPosition({4, 0, 0});
+        if (c.move == Move::RowSwept) {
+            finger->transform().SetPosition({3, 0, 0});  // the row then passes under it
+            ps.Frames(1);
+            row->transform().SetPosition({-4, 0, 0});
+            ps.Frames(1);
+            log->Take();
+            row->GetComponent<Rigidbody2D>()->MovePosition({4, 0});
+        }
+        ps.Frames(1);
+        EXPECT_EQ(log->Take(), c.fingerHears);
+        // Crossed and left behind in that step: each one is left at the next.
+        ps.Frames(1);
+        Events exits;
+        for (const std::string& e : c.fingerHears) exits.push_back("TriggerExit:" + e.substr(e.find(':') + 1));
+        EXPECT_EQ(log->Take(), exits);
+    }
+}
+
 TEST(Contacts2DTest, KinematicBodyReportsSolidContactsOnlyWithFullKinematicContacts) {
     for (bool full : {false, true}) {
         PhysicsScene ps({0, 0});

@@ -178,6 +178,9 @@ void Rigidbody2D::SetPosition(Vec2 p) {
     Transform& t = transform();
     t.SetPosition({p.x, p.y, t.position().z});
     RecordSynced();
+    // A move asked before the teleport (in a frame without a physics step) is over: the body
+    // must not travel back from here to that old target at the next step.
+    mHasMoveTarget = false;
     if (mBody) Teleport(p, mBody->GetAngle());
 }
 
@@ -185,6 +188,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (!std::isfinite(degrees)) return;
     transform().SetRotation(Quat::EulerZ(degrees));
     RecordSynced();
+    mHasMoveRotation = false;
     if (mBody) Teleport(position(), degrees * kDeg2Rad);
 }
 

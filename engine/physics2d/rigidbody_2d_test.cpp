@@ -183,6 +183,27 @@ TEST(Rigidbody2DTest, MovePositionReachesItsTargetInOneStep) {
     EXPECT_EQ(finger->transform().position().xy(), Vec2(500, 0));
 }
 
+TEST(Rigidbody2DTest, ATeleportCancelsAMoveNotYetStepped) {
+    // A finger that moved in one frame and was put away in the next, with no physics step in
+    // between, stays where it was put: it neither travels back to the old target nor sweeps the
+    // triggers on the way there.
+    PhysicsScene ps({0, 0});
+    GameObject* pad = ps.Object("Pad", {5, 0});
+    pad->AddComponent<BoxCollider2D>()->SetTrigger(true);
+    auto* padLog = pad->AddComponent<ContactLog>();
+    GameObject* finger = ps.Ball("Finger", {0, 0}, 0.2f, BodyType2D::Kinematic);
+    auto* rb = finger->GetComponent<Rigidbody2D>();
+    ps.Frames(1);
+    rb->MovePosition({1, 0});
+    rb->MoveRotation(40);
+    rb->SetPosition({9, 0});
+    rb->SetRotation(10);
+    ps.Frames(2);
+    EXPECT_EQ(finger->transform().position().xy(), Vec2(9, 0));
+    EXPECT_NEAR(finger->transform().eulerZ(), 10, 1e-3f);
+    EXPECT_EQ(padLog->Take(), Events{});
+}
+
 TEST(Rigidbody2DTest, MovePositionPushesDynamicBodiesOnItsWay) {
     PhysicsScene ps({0, 0});
     auto* pusher = ps.Ball("Pusher", {0, 0}, 0.5f, BodyType2D::Kinematic)->GetComponent<Rigidbody2D>();

@@ -19,20 +19,43 @@ void FingerMarker::JumpTo(Vec2 p) {
         transform().SetPosition({p.x, p.y, transform().position().z});
 }
 
+void FingerMarker::FixedUpdate() {
+    // Fixed updates run just before each physics step: that step sees the marker where it is.
+    mSeen = true;
+}
+
+void FingerMarker::Jump(Vec2 p) {
+    mJumps.push_back(p);
+    // Taps every frame for ever would outrun the steps; the oldest waiting ones give way.
+    while (mJumps.size() > kMaxWaitingJumps) mJumps.pop_front();
+    TakeNextJump();
+}
+
+void FingerMarker::TakeNextJump() {
+    if (!mSeen || mJumps.empty()) return;
+    JumpTo(mJumps.front());
+    mJumps.pop_front();
+    mSeen = false;
+}
+
 void FingerMarker::Update() {
+    TakeNextJump();
     if (!camera || Input::touchCount() == 0) {
-        if (mTouching) JumpTo(parkPosition);
+        if (mTouching) Jump(parkPosition);
         mTouching = false;
         return;
     }
     const Touch& touch = Input::GetTouch(0);
     const Vec2 w = TouchWorldPoint(camera, touch, depth);
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-        JumpTo(parkPosition);
+        Jump(parkPosition);
         mTouching = false;
     } else if (touch.phase == TouchPhase::Began || !mTouching) {
-        JumpTo(w);
+        Jump(w);
         mTouching = true;
+    } else if (!mJumps.empty()) {
+        // The jump to this finger still waits: it goes to where the finger is now.
+        mJumps.back() = w;
     } else if (auto* body = GetComponent<Rigidbody2D>()) {
         body->MovePosition(w);
     }

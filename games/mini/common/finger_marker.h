@@ -1,6 +1,8 @@
 // The finger marker: a small kinematic body that follows the first touch and sets off triggers.
 #pragma once
 
+#include <deque>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -26,13 +28,23 @@ class FingerMarker : public engine::Component {
 
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
 
     // Whether a finger is down and the marker with it.
     bool touching() const { return mTouching; }
 
   private:
     void JumpTo(engine::Vec2 p);
+    // A jump waits until a physics step has seen the marker where the last one put it: a tap
+    // shorter than a step still touches what is under it, and a finger lifted and put down
+    // again at once still leaves and enters.
+    void Jump(engine::Vec2 p);
+    void TakeNextJump();
+    static constexpr size_t kMaxWaitingJumps = 3;
     bool mTouching = false;
+    bool mSeen = true;  // a physics step has run since the last jump
+    // Jumps waiting for their turn, oldest first; a few at most.
+    std::deque<engine::Vec2> mJumps;
 };
 
 // Makes the marker object under `parent`: a kinematic body, a circle collider of `radius` on

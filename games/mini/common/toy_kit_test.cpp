@@ -142,4 +142,34 @@ TEST_F(ToyKitTest, TheMarkerParksFollowsAndSetsOffEachPadOncePerVisit) {
     EXPECT_EQ(PadOf("PadRight")->exits, 1);
 }
 
+TEST_F(ToyKitTest, TapsShorterThanAPhysicsStepAndQuickReTouchesAreEachAVisit) {
+    // Frames are 1/60 s and physics steps 1/50 s, so every sixth frame has no step: whichever
+    // frame a tap starts on, the pad under it sees the finger.
+    int visits = 0;
+    for (int phase = 0; phase < 6; ++phase) {
+        SCOPED_TRACE(phase);
+        app->Step(phase);
+        Down({-2, -3});
+        Up({-2, -3});  // released in the very next frame
+        app->Step(3);
+        EXPECT_EQ(PadOf("PadLeft")->enters, ++visits);
+        EXPECT_EQ(PadOf("PadLeft")->exits, visits);
+        EXPECT_NEAR(HandAt().x, kPark.x, 1e-4f);
+    }
+    // Lifted and put down again on the next frame: it left, and it came back.
+    for (int phase = 0; phase < 6; ++phase) {
+        SCOPED_TRACE(phase);
+        app->Step(phase);
+        Down({2, -3});
+        app->Step(2);
+        Up({2, -3});
+        Down({2, -3});
+        app->Step(3);
+        EXPECT_EQ(PadOf("PadRight")->enters, 2 * phase + 2);
+        EXPECT_EQ(PadOf("PadRight")->exits, 2 * phase + 1);
+        Up({2, -3});
+        app->Step(3);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/audio/synth_recipes.h"
 
 #include "engine/audio/synth_instruments.h"
+#include "engine/audio/synth_puzzle.h"
 
 namespace engine::synth::recipes {
 using namespace dsp;
@@ -26,6 +27,8 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"water_splash", WaterSplash},
         {"music_calm", MusicCalm},
         {"spin", Spin},
+        {"wood_slide", WoodSlide},
+        {"bee_escape", BeeEscape},
     };
     for (int i = 0; i < 8; ++i) {
         t.push_back({"chime_" + std::to_string(i), [i](int v) { return Chime(i, v); }});

@@ -22,6 +22,9 @@ struct BootOptions {
     bool keepDataDir = false;  // for a second run on the same data (a restart)
     std::optional<bool> showPrivacy;
     uint64_t seed = 1;
+    // Viewport pixels; the design size when unset. A smaller one draws faster (the software
+    // renderer's cost grows with the pixels) for tests that play many frames.
+    std::optional<engine::Vec2> size;
 };
 
 inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o) {
@@ -34,7 +37,7 @@ inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o)
     ApplyBuildOverrides(cl);
     if (o.showPrivacy) Zorvi::GamesData::SetShowPrivacyForTests(*o.showPrivacy);
     engine::testing::HarnessOptions opt;
-    opt.size = DesignSize();
+    opt.size = o.size.value_or(DesignSize());
     opt.dataDir = o.dataDir;
     opt.keepDataDir = o.keepDataDir;
     opt.seed = o.seed;

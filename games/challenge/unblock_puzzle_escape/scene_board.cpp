@@ -53,6 +53,18 @@ class WingBeat : public Component {
     float mPhase = 0;
 };
 
+// The ring under the hand's fingertip breathes, to draw the eye to where the finger goes.
+class TapPulse : public Component {
+  public:
+    void Update() override {
+        mPhase += Time::deltaTime() * 5;
+        if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->color.a = 0.55f + 0.45f * std::sin(mPhase);
+    }
+
+  private:
+    float mPhase = 0;
+};
+
 void BuildBlock(GameObject* root, const BlockShape& shape) {
     root->SetLayer(kBlockLayer);
     auto* body = root->AddComponent<Rigidbody2D>(BodyType2D::Kinematic);
@@ -79,8 +91,8 @@ void BuildBlock(GameObject* root, const BlockShape& shape) {
               bee ? kBeeOrder : kBlockOrder);
     if (bee) {
         GameObject* wings = art->AddChild("Wings");
-        wings->transform().SetLocalPosition({0, 36, 0});
-        AddSprite(wings, kArt + "bee_wings", {150, 110}, kBeeOrder - 1);
+        wings->transform().SetLocalPosition({0, 40, 0});
+        AddSprite(wings, kArt + "bee_wings", {176, 124}, kBeeOrder - 1);
         wings->AddComponent<WingBeat>()->bee = unit;
     }
 }
@@ -134,6 +146,7 @@ GameObject* BuildHand(GameObject* container) {
     GameObject* ring = hand->AddChild("Tap");
     ring->transform().SetLocalPosition({-40, -26, 0});
     AddSprite(ring, kArt + "hand_tap", {64, 64}, kHandOrder - 1);
+    ring->AddComponent<TapPulse>();
     hand->SetActive(false);
     return hand;
 }
@@ -160,6 +173,10 @@ void BuildBoard(GameObject* root, Game* game, const Layout& layout) {
     // The picture carries the frame and its shadow around the field.
     AddSprite(art, kArt + "board", {kField + 2 * kFrameWidth + 28, kField + 2 * kFrameWidth + 28},
               kBoardOrder);
+    // Stepping stones lead off from the exit, the way the bee flies.
+    GameObject* path = board->AddChild("Path");
+    path->transform().SetLocalPosition({kCellSide / 2, kBoardCentreY - kField / 2 - kFrameWidth - 104, 0});
+    AddSprite(path, kArt + "path", {140, 200}, kBoardOrder - 1);
     BuildFrame(board);
     GameObject* blocks = board->AddChild("Blocks");
     game->mBlockContainer = blocks;

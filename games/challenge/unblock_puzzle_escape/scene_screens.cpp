@@ -81,7 +81,7 @@ void BuildMainMenu(GameObject* canvas, Game* game, const Layout& l) {
     // Name and picture on the left of a wide screen, on top of a tall one; the buttons beside or
     // below them.
     const float titleX = l.wide ? 380 : 375, buttonsX = l.wide ? 1000 : 375;
-    GameObject* sign = At(menu, "Title", {titleX, l.wide ? 170.0f : 250.0f}, {600, 210});
+    GameObject* sign = At(menu, "Title", {titleX, l.wide ? 215.0f : 250.0f}, {600, 210});
     AddImage(sign, kArt + "title_sign");
     Text* title =
         Bold(AddText(Node(sign, "Text", kCenter, {0, 8}, {520, 170}), "", 64, Color::RGB(0xfff4d6)));
@@ -90,7 +90,7 @@ void BuildMainMenu(GameObject* canvas, Game* game, const Layout& l) {
     title->lineSpacing = 1.05f;
     Localize(title, "UnblockPuzzleEscape", 520);
 
-    At(menu, "Hero", {titleX, l.wide ? 490.0f : 620.0f}, {l.wide ? 400.0f : 470.0f, l.wide ? 400.0f : 470.0f})
+    At(menu, "Hero", {titleX, l.wide ? 520.0f : 620.0f}, {l.wide ? 360.0f : 470.0f, l.wide ? 360.0f : 470.0f})
         ->AddComponent<Image>()
         ->SetSprite(kArt + "hero");
 

@@ -105,8 +105,18 @@ TEST_F(PuzzleBoardTest, ADropExactlyHalfwayTakesTheEvenCellOtherwiseTheNearer) {
         Block& b = BlockAt(d.block);
         BlockUnit* unit = b.blockUnit;
         // Held by a real touch, then let go with the piece right at the chosen spot.
-        Down(CellCentre(b.pos.x, b.pos.y));
-        ASSERT_TRUE(unit->GetComponent<engine::TargetJoint2D>());
+        Down(CellCentre(b.pos.x, b.pos.y) + Vec2{10, -7});
+        // The held block hangs on the finger's spring at the touched point; the others stay put.
+        auto* joint = unit->GetComponent<engine::TargetJoint2D>();
+        ASSERT_TRUE(joint);
+        EXPECT_EQ(joint->dampingRatio(), 1);
+        EXPECT_EQ(joint->frequency(), 5);
+        EXPECT_EQ(joint->maxForce(), 20000);
+        EXPECT_NEAR(joint->anchor().x, 10, 0.5f);
+        EXPECT_NEAR(joint->anchor().y, -7, 0.5f);
+        EXPECT_TRUE(unit->mBody->isDynamic());
+        for (const auto& other : Board().blocks)
+            EXPECT_TRUE(other.get() == &b || other->blockUnit->mBody->isKinematic());
         const engine::Vec3 p = unit->transform().localPosition();
         if (b.IsHorizontal())
             unit->transform().SetLocalPosition({(d.along - 2.5f) * kCellSide, p.y, p.z});
@@ -116,7 +126,11 @@ TEST_F(PuzzleBoardTest, ADropExactlyHalfwayTakesTheEvenCellOtherwiseTheNearer) {
         EXPECT_EQ(b.IsHorizontal() ? b.pos.x : b.pos.y, d.cell) << d.block << " at " << d.along;
         EXPECT_EQ(b.IsHorizontal() ? b.pos.y : b.pos.x, b.IsHorizontal() ? 2 : 1);
         EXPECT_TRUE(unit->mBody->isKinematic());
+        EXPECT_EQ(unit->GetComponent<engine::TargetJoint2D>(), nullptr);
+        // Then it glides onto its cell at 200 units a second.
+        const Vec2 before = unit->transform().localPosition().xy();
         Up(CellCentre(0, 5));
+        EXPECT_NEAR(Vec2::Distance(before, unit->transform().localPosition().xy()), 200 / 60.0f, 1e-3f);
         app->StepSeconds(0.4f);
         EXPECT_TRUE(unit->AtRest()) << d.block << " at " << d.along;
     }

@@ -25,6 +25,9 @@ struct BootOptions {
     // The dashboard's sections, {ShowChallenge, ShowMini}; the shipped build shows both.
     std::optional<std::pair<bool, bool>> dashboardSections;
     uint64_t seed = 1;
+    // Viewport pixels; the design size when unset. A smaller one draws faster (the software
+    // renderer's cost grows with the pixels) for tests that play many frames.
+    std::optional<engine::Vec2> size;
 };
 
 inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o) {
@@ -39,7 +42,7 @@ inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o)
     if (o.dashboardSections)
         Zorvi::GamesData::SetDashboardSectionsForTests(o.dashboardSections->first, o.dashboardSections->second);
     engine::testing::HarnessOptions opt;
-    opt.size = DesignSize();
+    opt.size = o.size.value_or(DesignSize());
     opt.dataDir = o.dataDir;
     opt.keepDataDir = o.keepDataDir;
     opt.seed = o.seed;

@@ -5,6 +5,7 @@
 #include "engine/audio/synth_instruments.h"
 #include "engine/audio/synth_music.h"
 #include "engine/audio/synth_play.h"
+#include "engine/audio/synth_puzzle.h"
 
 namespace engine::synth::recipes {
 using namespace dsp;
@@ -34,6 +35,8 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"lose_jingle", LoseJingle},
         {"boing", Boing},
         {"rubber_stretch", RubberStretch},
+        {"wood_slide", WoodSlide},
+        {"bee_escape", BeeEscape},
     };
     for (int i = 0; i < 8; ++i) {
         t.push_back({"chime_" + std::to_string(i), [i](int v) { return Chime(i, v); }});

@@ -55,6 +55,9 @@ public:
 
     bool started() const { return mStarted; }
 
+    // A token that expires when this component is destroyed (see WeakRef).
+    std::weak_ptr<Component*> lifeToken() const { return mToken; }
+
     // `f` wrapped so that it does nothing once this component has been destroyed: for callbacks
     // handed to objects that may outlive it (a shared screen's buttons, another module's list).
     template <typename F>
@@ -79,6 +82,21 @@ private:
     // Delayed calls hold a weak reference to this; it dies with the component.
     std::shared_ptr<Component*> mToken = std::make_shared<Component*>(this);
     std::unordered_map<std::string, std::function<void()>> mMethods;
+};
+
+// A pointer to a component that knows when the component is gone: for lists that outlive some of
+// their members (the pigs a skill area remembers). get() is nullptr once it was destroyed.
+template <typename T>
+class WeakRef {
+  public:
+    WeakRef() = default;
+    explicit WeakRef(T* c) : mPtr(c), mAlive(c ? c->lifeToken() : std::weak_ptr<Component*>{}) {}
+    T* get() const { return mAlive.expired() ? nullptr : mPtr; }
+    bool operator==(const T* c) const { return get() == c; }
+
+  private:
+    T* mPtr = nullptr;
+    std::weak_ptr<Component*> mAlive;
 };
 
 }  // namespace engine

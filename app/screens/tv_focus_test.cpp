@@ -101,6 +101,20 @@ TEST_F(FocusTest, APushTakesEffectATenthOfASecondLaterAPopAtOnce) {
     EXPECT_EQ(Curr(), "B");
 }
 
+TEST_F(FocusTest, ANewerReplacementWinsOverOneStillWaiting) {
+    // The dashboard replaces the base map and the player opens a game within 0.1 s: the game's
+    // map must land, not the dashboard's map on a screen that is gone.
+    Boot("TV");
+    Fixture();
+    app->Find("/Canvas/Fx/A")->SetActive(false);
+    fm()->ReplaceFocusData({{"A", "", "", "", ""}}, kBase);
+    app->Step(2);
+    fm()->ReplaceFocusData({{"B", "", "", "", ""}}, kBase);
+    app->StepSeconds(0.2f);
+    EXPECT_EQ(Curr(), "B");
+    EXPECT_FALSE(app->Logged("ReplaceFocusData no gui!"));
+}
+
 TEST_F(FocusTest, KeysActInOrderAndOnlyTheFirstOneActs) {
     Boot("TV");
     Fixture();

@@ -1,6 +1,7 @@
 // The table of built-in recipes, and the interface sounds (tap, coin, soft error, win).
 #include "engine/audio/synth_recipes.h"
 
+#include "engine/audio/synth_drag_toys.h"
 #include "engine/audio/synth_instruments.h"
 
 namespace engine::synth::recipes {
@@ -26,6 +27,11 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"water_splash", WaterSplash},
         {"music_calm", MusicCalm},
         {"spin", Spin},
+        {"ball_bounce", BallBounce},
+        {"stone_clack", StoneClack},
+        {"water_plop", WaterPlop},
+        {"paper_shuffle", PaperShuffle},
+        {"found_chime", FoundChime},
     };
     for (int i = 0; i < 8; ++i) {
         t.push_back({"chime_" + std::to_string(i), [i](int v) { return Chime(i, v); }});

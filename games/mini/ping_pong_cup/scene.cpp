@@ -14,10 +14,10 @@
 #include "engine/physics2d/polygon_collider_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/ui_builder.h"
+#include "games/mini/common/dashed_line.h"
 #include "games/mini/common/hit_sound.h"
 #include "games/mini/common/toy_canvas.h"
 #include "games/mini/common/toy_scene.h"
@@ -77,17 +77,7 @@ void BuildReleaseLine(GameObject* root, Game* game, Rect open) {
     line->transform().SetLocalPosition({open.Center().x, kReleaseLineY, 0});
     line->AddComponent<BoxCollider2D>(Vec2{open.w, 0.1f})->SetTrigger(true);
     line->AddComponent<Line>();
-    auto* mesh = line->AddComponent<MeshRenderer>();
-    mesh->sortingOrder = kLineOrder;
-    const float dash = 0.26f, gap = 0.16f, half = 0.035f;
-    const Color chalk{1, 1, 1, 0.55f};
-    for (float x = -open.w / 2 + 0.1f; x + dash <= open.w / 2; x += dash + gap) {
-        const int k = (int)mesh->mesh.vertices.size();
-        mesh->mesh.vertices.insert(mesh->mesh.vertices.end(),
-                                   {{x, -half, 0}, {x + dash, -half, 0}, {x + dash, half, 0}, {x, half, 0}});
-        mesh->mesh.colors.insert(mesh->mesh.colors.end(), {chalk, chalk, chalk, chalk});
-        mesh->mesh.triangles.insert(mesh->mesh.triangles.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
-    }
+    MiniCommon::AddDashedLine(line, open.w - 0.2f, {}, kLineOrder);
     game->mLine = line;
 }
 

@@ -46,7 +46,12 @@ void Emit(const std::vector<UvVertex>& poly, Vec2 shift, std::vector<UvVertex>& 
           std::vector<int>& outTriangles) {
     if (poly.size() < 3) return;
     const int base = (int)outVertices.size();
-    for (const UvVertex& v : poly) outVertices.push_back({v.position, v.uv - shift, v.color});
+    // Cut points land on the tile's edge only up to rounding; SDL refuses a whole draw for a
+    // coordinate a hair outside 0..1, so they are pinned inside.
+    for (const UvVertex& v : poly) {
+        const Vec2 uv = v.uv - shift;
+        outVertices.push_back({v.position, {Clamp01(uv.x), Clamp01(uv.y)}, v.color});
+    }
     for (int i = 1; i + 1 < (int)poly.size(); ++i) {
         outTriangles.push_back(base);
         outTriangles.push_back(base + i);

@@ -51,14 +51,15 @@ TEST(UvWrapTest, PiecesStayInOneTileCoverTheTriangleAndKeepItsMapping) {
         ASSERT_GE(outTris.size() / 3, c.minPieces);
         EXPECT_NEAR(Area(out, outTris), Area(in, tris), 1e-4f);
         for (size_t t = 0; t < outTris.size(); t += 3) {
-            // One tile per piece: its corners share the whole part they were moved by.
+            // One tile per piece, strictly inside 0..1 (SDL drops a whole draw for a coordinate a
+            // hair outside): its corners share the whole part they were moved by.
             Vec2 moved[3];
             for (int k = 0; k < 3; ++k) {
                 const UvVertex& v = out[outTris[t + k]];
-                EXPECT_GE(v.uv.x, -1e-5f);
-                EXPECT_LE(v.uv.x, 1 + 1e-5f);
-                EXPECT_GE(v.uv.y, -1e-5f);
-                EXPECT_LE(v.uv.y, 1 + 1e-5f);
+                EXPECT_GE(v.uv.x, 0);
+                EXPECT_LE(v.uv.x, 1);
+                EXPECT_GE(v.uv.y, 0);
+                EXPECT_LE(v.uv.y, 1);
                 moved[k] = uvOf(v.position) - v.uv;
                 EXPECT_NEAR(moved[k].x, std::round(moved[k].x), 1e-4f);
                 EXPECT_NEAR(moved[k].y, std::round(moved[k].y), 1e-4f);

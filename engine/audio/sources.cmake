@@ -10,6 +10,7 @@ list(APPEND ZORVI_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/synth_music.cpp ${CMAKE_CURRENT_LIST_DIR}/synth_music_score.cpp)
 list(APPEND ZORVI_ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/synth_play.cpp)
 list(APPEND ZORVI_ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/synth_puzzle.cpp)
+list(APPEND ZORVI_ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/synth_drag_toys.cpp)
 list(APPEND ZORVI_ENGINE_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/audio_source_test.cpp ${CMAKE_CURRENT_LIST_DIR}/audio_clip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synth_test.cpp ${CMAKE_CURRENT_LIST_DIR}/synth_dsp_test.cpp

@@ -2,6 +2,7 @@
 #include "engine/audio/synth_recipes.h"
 
 #include "engine/audio/synth_garden.h"
+#include "engine/audio/synth_drag_toys.h"
 #include "engine/audio/synth_instruments.h"
 #include "engine/audio/synth_music.h"
 #include "engine/audio/synth_play.h"
@@ -37,6 +38,11 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"rubber_stretch", RubberStretch},
         {"wood_slide", WoodSlide},
         {"bee_escape", BeeEscape},
+        {"ball_bounce", BallBounce},
+        {"stone_clack", StoneClack},
+        {"water_plop", WaterPlop},
+        {"paper_shuffle", PaperShuffle},
+        {"found_chime", FoundChime},
     };
     for (int i = 0; i < 8; ++i) {
         t.push_back({"chime_" + std::to_string(i), [i](int v) { return Chime(i, v); }});

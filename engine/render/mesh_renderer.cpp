@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/uv_wrap.h"
 
 namespace engine {
 
@@ -16,20 +17,34 @@ void MeshRenderer::Draw(const Camera& cam) {
     const Material& m = *material;
     SDL_Texture* tex = m.texture ? m.texture->TextureFor(m.textureSize, m.textureSize) : nullptr;
     const Transform& t = gameObject()->transform();
-    std::vector<SDL_Vertex> out(mesh.vertices.size());
+    std::vector<UvVertex> in(mesh.vertices.size());
     // Offsets wrap so a scrolling texture never runs off its uv range.
     Vec2 off{m.mainTextureOffset.x - std::floor(m.mainTextureOffset.x), m.mainTextureOffset.y - std::floor(m.mainTextureOffset.y)};
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         Vec3 s = cam.WorldToScreenPoint(t.TransformPoint(mesh.vertices[i]));
-        Color c = (i < mesh.colors.size() ? mesh.colors[i] : Color{}) * m.color;
-        Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] + off : Vec2{};
-        out[i].position = {s.x + RenderDevice::viewportX(), Screen::height() - s.y + RenderDevice::viewportY()};
-        out[i].color = {c.R8(), c.G8(), c.B8(), c.A8()};
-        out[i].tex_coord = {uv.x, 1 - uv.y};
+        in[i].position = {s.x + RenderDevice::viewportX(), Screen::height() - s.y + RenderDevice::viewportY()};
+        in[i].color = (i < mesh.colors.size() ? mesh.colors[i] : Color{}) * m.color;
+        in[i].uv = i < mesh.uv.size() ? mesh.uv[i] + off : Vec2{};
+    }
+    const std::vector<UvVertex>* verts = &in;
+    const std::vector<int>* tris = &mesh.triangles;
+    std::vector<UvVertex> wrapped;
+    std::vector<int> wrappedTris;
+    if (tex && m.repeatTexture) {
+        WrapUvTriangles(in, mesh.triangles, wrapped, wrappedTris);
+        verts = &wrapped;
+        tris = &wrappedTris;
+    }
+    std::vector<SDL_Vertex> out(verts->size());
+    for (size_t i = 0; i < verts->size(); ++i) {
+        const UvVertex& v = (*verts)[i];
+        out[i].position = {v.position.x, v.position.y};
+        out[i].color = {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()};
+        out[i].tex_coord = {v.uv.x, 1 - v.uv.y};
     }
     std::vector<int> idx;
-    idx.reserve(mesh.triangles.size());
-    for (int k : mesh.triangles)
+    idx.reserve(tris->size());
+    for (int k : *tris)
         if (k >= 0 && k < (int)out.size()) idx.push_back(k);
     idx.resize(idx.size() / 3 * 3);
     SDL_RenderGeometry(ren, tex, out.data(), (int)out.size(), idx.data(), (int)idx.size());

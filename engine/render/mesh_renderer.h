@@ -22,6 +22,7 @@ struct Material {
     std::shared_ptr<Sprite> texture;  // nullptr: vertex colours only
     Color color;                      // tint
     Vec2 mainTextureOffset;           // added to every uv (scrolling water)
+    bool repeatTexture = false;       // tiles beyond 0..1 instead of stretching the edge
     int textureSize = 256;            // pixels the texture is rasterised at
 };
 

@@ -26,8 +26,11 @@ std::vector<std::shared_ptr<engine::AudioClip>> PreloadHitSounds(const std::stri
 }
 
 bool PlayHitSound(engine::AudioSource* audio, float relativeSpeed, const std::string& recipe, int variants) {
-    float volume = HitVolume(relativeSpeed);
-    if (!audio || volume <= 0) return false;
+    return PlayHitTake(audio, HitVolume(relativeSpeed), recipe, variants);
+}
+
+bool PlayHitTake(engine::AudioSource* audio, float volume, const std::string& recipe, int variants) {
+    if (!audio || !(volume > 0)) return false;
     int variant = variants > 1 ? App::Utils::GetRandomInt(variants) : 0;
     if (auto clip = engine::Resources::Load<engine::AudioClip>(SynthClipPath(recipe, variant)))
         audio->SetClip(std::move(clip));

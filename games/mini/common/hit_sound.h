@@ -25,6 +25,10 @@ float HitVolume(float relativeSpeed);
 // player was sounding. False (and no change) when the hit is too soft or there is no player.
 bool PlayHitSound(engine::AudioSource* audio, float relativeSpeed, const std::string& recipe, int variants);
 
+// The part of PlayHitSound after the volume is known, for toys whose hits follow another curve
+// (stones set down gently still clack softly): one random take of `recipe` at `volume`.
+bool PlayHitTake(engine::AudioSource* audio, float volume, const std::string& recipe, int variants);
+
 // Makes every take of a hit sound up front (so the first hard hit does not wait for the synth)
 // and keeps them alive for as long as the toy holds the result.
 std::vector<std::shared_ptr<engine::AudioClip>> PreloadHitSounds(const std::string& recipe, int variants);

@@ -106,7 +106,10 @@ TEST_F(LotusTest, EveryTouchDipsIntoTheWaterAndOnlyATouchOnAPadHoldsIt) {
     Up(PadAt(2));
     EXPECT_EQ(Joints(), 0);
     // Quick touches overlap their sounds rather than cutting one another off; a finger that
-    // moves or rests makes no new one.
+    // moves or rests makes no new one. (The null device plays in real time: at pitch 0 the sounds
+    // hold still, so a slow machine cannot finish one before it is counted.)
+    app->StepSeconds(1);
+    Water()->SetPitch(0);
     Down(open);
     Up(open);
     Down(open);

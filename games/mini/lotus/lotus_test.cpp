@@ -99,6 +99,9 @@ TEST_F(LotusTest, EveryTouchDipsIntoTheWaterAndOnlyATouchOnAPadHoldsIt) {
     // A touch on a pad sounds as well, and holds the pad.
     app->StepSeconds(1);
     ASSERT_EQ(Water()->oneShotsPlaying(), 0);
+    // The null device plays in real time: at pitch 0 the sounds from here on hold still, so a
+    // slow machine cannot finish one before the overlap below is counted.
+    Water()->SetPitch(0);
     Down(PadAt(2));
     EXPECT_EQ(Water()->oneShotsPlaying(), 1);
     ASSERT_NE(TheGame()->m_TargetJoint(), nullptr);
@@ -106,10 +109,7 @@ TEST_F(LotusTest, EveryTouchDipsIntoTheWaterAndOnlyATouchOnAPadHoldsIt) {
     Up(PadAt(2));
     EXPECT_EQ(Joints(), 0);
     // Quick touches overlap their sounds rather than cutting one another off; a finger that
-    // moves or rests makes no new one. (The null device plays in real time: at pitch 0 the sounds
-    // hold still, so a slow machine cannot finish one before it is counted.)
-    app->StepSeconds(1);
-    Water()->SetPitch(0);
+    // moves or rests makes no new one.
     Down(open);
     Up(open);
     Down(open);

@@ -25,35 +25,35 @@ Samples PencilTap(int variant) {
     return s;
 }
 
-Samples DrawJingle(int variant) {
-    // "Again?": two level notes then a soft rising third, on a marimba.
-    Rng rng(Seed("draw_jingle", variant));
-    Samples s = Silence(4.0f);
-    // Each take sits in its own key of the scale and at its own pace.
+namespace {
+
+// A three-note marimba phrase for a match's end. Each take sits in its own key of the scale and
+// at its own pace, so two matches in a row never end on the same sound.
+Samples MatchJingle(const char* recipe, int variant, const float (&notes)[3], const float (&at)[3],
+                    const float (&amps)[3], float seconds) {
+    Rng rng(Seed(recipe, variant));
+    Samples s = Silence(seconds);
     const float shift[] = {0, 2, -3, 4, -5, 5};
-    const float k = std::pow(2.0f, shift[(int)(TakeSpread(variant, 0) * 6)] / 12);
+    const float k = std::pow(2.0f, shift[variant % 6] / 12);
     const float pace = 0.85f + 0.35f * TakeSpread(variant, 1);
-    const float notes[] = {587.33f, 587.33f, 739.99f};
-    const float at[] = {0, 0.16f, 0.36f};
-    for (int i = 0; i < 3; ++i) AddMarimba(s, rng, at[i] * pace, notes[i] * k, i == 2 ? 0.8f : 0.6f);
+    for (int i = 0; i < 3; ++i) AddMarimba(s, rng, at[i] * pace, notes[i] * k, amps[i]);
     Reverb(s, 0.2f, 0.6f, false);
     FinishOneShotAt(s, kInterfaceLufs);
     return s;
 }
 
+}  // namespace
+
+Samples DrawJingle(int variant) {
+    // "Again?": two level notes then a soft rising third.
+    return MatchJingle("draw_jingle", variant, {587.33f, 587.33f, 739.99f}, {0, 0.16f, 0.36f}, {0.6f, 0.6f, 0.8f},
+                       5.0f);
+}
+
 Samples LoseJingle(int variant) {
     // The opponent's line: a falling minor triad, kind rather than sad.
-    Rng rng(Seed("lose_jingle", variant));
-    Samples s = Silence(5.5f);
-    const float shift[] = {0, 2, -3, 4, -5, 5};
-    const float k = std::pow(2.0f, shift[variant % 6] / 12);
-    const float pace = 0.85f + 0.35f * TakeSpread(variant, 1);
-    const float notes[] = {659.26f, 523.25f, 440.0f};
-    const float at[] = {0, 0.15f, 0.34f};
-    for (int i = 0; i < 3; ++i) AddMarimba(s, rng, at[i] * pace, notes[i] * k, 0.7f - 0.08f * i);
-    Reverb(s, 0.2f, 0.6f, false);
-    FinishOneShotAt(s, kInterfaceLufs);
-    return s;
+    return MatchJingle("lose_jingle", variant, {659.26f, 523.25f, 440.0f}, {0, 0.15f, 0.34f}, {0.7f, 0.62f, 0.54f},
+                       5.5f);
 }
 
 Samples Boing(int variant) {

@@ -3,6 +3,7 @@
 
 #include "engine/audio/synth_instruments.h"
 #include "engine/audio/synth_play.h"
+#include "engine/audio/synth_pool.h"
 
 namespace engine::synth::recipes {
 using namespace dsp;
@@ -32,6 +33,8 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"lose_jingle", LoseJingle},
         {"boing", Boing},
         {"rubber_stretch", RubberStretch},
+        {"pool_cushion", PoolCushion},
+        {"pool_drop", PoolDrop},
     };
     for (int i = 0; i < 8; ++i) {
         t.push_back({"chime_" + std::to_string(i), [i](int v) { return Chime(i, v); }});

@@ -42,8 +42,8 @@ const std::string kRedBallTemplate = "Games/Mini/Pool/Prefab/BallRed";
 const std::string kHandEmoji = "Emoji/\xF0\x9F\x91\x86";  // backhand index pointing up
 
 // Draw order, back to front.
-constexpr int kTableOrder = 0, kPlateOrder = 1, kShadowOrder = 2, kLightOrder = 3, kAimOrder = 4,
-              kBallOrder = 5, kHandOrder = 8;
+constexpr int kDecorOrder = -1, kTableOrder = 0, kPlateOrder = 1, kShadowOrder = 2, kLightOrder = 3,
+              kAimOrder = 4, kBallOrder = 5, kHandOrder = 8;
 
 // The table's art is the frame and its soft shadow: 0.3 units of shadow on every side.
 constexpr float kRailInnerX = kTableHalfWidth + kCushionDepth, kRailInnerY = kTableHalfLength + kCushionDepth;
@@ -100,7 +100,7 @@ void BuildBallBody(GameObject* ball, const std::string& art) {
     auto* sprite = AddSprite(ball, kArt + art, {2 * kBallRadius, 2 * kBallRadius}, kBallOrder);
     // The lamp hangs above the top left of the table.
     GameObject* shadow = ball->AddChild("Shadow");
-    shadow->transform().SetLocalPosition({0.05f, -0.07f, 0});
+    shadow->transform().SetLocalPosition({0.06f, -0.09f, 0});
     AddSprite(shadow, kArt + "ball_shadow", {2.5f * kBallRadius, 2.5f * kBallRadius}, kShadowOrder);
     shadow->AddComponent<BallShadow>()->mBall = sprite;
 }
@@ -129,7 +129,7 @@ BallWhite* BuildWhiteBall(GameObject* root) {
     GameObject* power = ball->AddChild("Power");
     GameObject* bar = power->AddChild("Bar");
     bar->transform().SetLocalPosition({0.5f, 0, 0});
-    AddSprite(bar, kArt + "power_bar", {1, 0.24f}, kAimOrder);
+    AddSprite(bar, kArt + "power_bar", {1, 0.28f}, kAimOrder);
     power->SetActive(false);
     white->mPower = power;
 
@@ -160,6 +160,27 @@ void AddPocket(GameObject* table, Vec2 centre, float reach) {
     hole->transform().SetLocalPosition({centre.x, centre.y, 0});
     hole->AddComponent<CircleCollider2D>(reach)->SetTrigger(true);
     hole->AddComponent<Hole>();
+}
+
+// What lies beside the table, seen on wide screens: a cue, a chalk cube and the empty rack. All
+// of it stays out of sight on a tall screen even with the camera backed away.
+void BuildDecor(GameObject* root) {
+    GameObject* decor = root->AddChild("Decor");
+    const struct {
+        const char* art;
+        Vec2 at, size;
+        float angle;
+    } pieces[] = {
+        {"cue", {-6.1f, -0.3f}, {10, 0.4f}, 84},
+        {"chalk", {5.6f, -3.2f}, {0.6f, 0.6f}, 14},
+        {"rack", {6.6f, 2.3f}, {2.4f, 2.25f}, -9},
+    };
+    for (const auto& p : pieces) {
+        GameObject* piece = decor->AddChild(p.art);
+        piece->transform().SetLocalPosition({p.at.x, p.at.y, 0});
+        piece->transform().SetLocalEulerZ(p.angle);
+        AddSprite(piece, kArt + p.art, p.size, kDecorOrder);
+    }
 }
 
 void BuildTable(GameObject* root) {
@@ -241,6 +262,7 @@ void BuildScene(GameObject* root) {
     world->SetBounceThreshold(0.2f);
 
     game->mCamera = BuildCamera(root, game->mCameraZ);
+    BuildDecor(root);
     BuildTable(root);
     game->mWhiteBall = BuildWhiteBall(root);
     game->mRedBallList = root->AddChild("RedBalls");

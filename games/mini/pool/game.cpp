@@ -1,5 +1,4 @@
-// The pool table: a touch on the white ball aims, lifting shoots, a quiet table waits for the
-// next shot, and a cleared table gets a new rack.
+// The pool table's play: aiming from the white ball, the shot, the quiet table and new racks.
 #include "games/mini/pool/game.h"
 
 #include <algorithm>

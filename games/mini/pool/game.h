@@ -1,5 +1,4 @@
-// The pool table's controller: the rack, aiming and shooting, the quiet check, the shot counter
-// and the camera that backs away while the player pulls back hard.
+// The pool table's controller: rack, aim and shot, quiet check, shot counter, the backing camera.
 #pragma once
 
 #include <cstdint>

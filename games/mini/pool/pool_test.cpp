@@ -1,5 +1,4 @@
-// The pool table through the real app: aiming and shooting by touch, the camera that backs
-// away, pockets, new racks, the shot counter and the hit sounds.
+// The pool table through the real app: aiming, shots, the camera, pockets, racks and sounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +18,6 @@
 #include "games/mini/common/toy_test.h"
 #include "games/mini/pool/ball_red.h"
 #include "games/mini/pool/ball_white.h"
-#include "games/mini/pool/border_audio.h"
 #include "games/mini/pool/game.h"
 #include "games/mini/pool/scene.h"
 
@@ -59,8 +57,11 @@ class PoolTest : public MiniCommon::testing::ToyTest {
     std::string Counter() const { return game()->mScore->text; }
     float CameraZ() const { return ToyCamera()->transform().position().z; }
     bool LightOn() const { return Find("BallWhite/Light")->activeSelf(); }
+    // The power bar and the aiming line, which always come and go together.
     bool AimShown() const {
-        return Find("BallWhite/Power")->activeSelf() && Find("BallWhite/Direct")->activeSelf();
+        const bool bar = Find("BallWhite/Power")->activeSelf(), line = Find("BallWhite/Direct")->activeSelf();
+        EXPECT_EQ(bar, line);
+        return bar;
     }
 
     // Leaves only the red ball `keep` of the rack (-1: none) on the table.

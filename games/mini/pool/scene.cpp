@@ -1,5 +1,4 @@
-// Layout, physics and art of the pool table toy: a green felt table in a wooden frame, seen from
-// above by a perspective camera that can back away from it.
+// Layout, physics and art of the pool table: felt, frame, cushions and pockets, seen in perspective.
 #include "games/mini/pool/scene.h"
 
 #include <cmath>

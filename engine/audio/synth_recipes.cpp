@@ -7,6 +7,7 @@
 #include "engine/audio/synth_music.h"
 #include "engine/audio/synth_play.h"
 #include "engine/audio/synth_puzzle.h"
+#include "engine/audio/synth_pool.h"
 
 namespace engine::synth::recipes {
 using namespace dsp;
@@ -43,6 +44,8 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"water_plop", WaterPlop},
         {"paper_shuffle", PaperShuffle},
         {"found_chime", FoundChime},
+        {"pool_cushion", PoolCushion},
+        {"pool_drop", PoolDrop},
     };
     for (int i = 0; i < 8; ++i) {
         t.push_back({"chime_" + std::to_string(i), [i](int v) { return Chime(i, v); }});

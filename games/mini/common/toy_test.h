@@ -44,8 +44,12 @@ class ToyTest : public ::testing::Test {
     }
 
     // Steps until the player sounds (at most 40 frames), then checks the hit rule: silent, or
-    // playing a take of `recipe` at `volume`. The player's volume is set to a marker first.
+    // playing a take of `recipe` at `volume`. The caller sets the player's volume to a marker
+    // (0.123) first; the player is left at pitch 0.
     void ExpectHit(engine::AudioSource* audio, bool heard, float volume, const std::string& recipe) {
+        // The null device plays in real time: at pitch 0 a short hit holds still, so a slow machine
+        // cannot finish it between two looks.
+        audio->SetPitch(0);
         bool played = false;
         for (int f = 0; f < 40 && !played; ++f) {
             app->Step();

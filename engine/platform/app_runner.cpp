@@ -413,6 +413,12 @@ void AppRunner::Pace(double frameStart) {
     if (wait > 0) mClock.waitForEvent(wait);
 }
 
+void AppRunner::RenderNow() {
+    mScene->MakeCurrent();
+    RenderSystem::RenderFrame(*mScene);
+    ImmediateGui::Flush();
+}
+
 int AppRunner::Run() {
     while (!System::quitRequested() && (mConfig.frames < 0 || mFrame < mConfig.frames)) Frame();
     return 0;

@@ -66,6 +66,8 @@ public:
     const FrameTimes& lastFrameTimes() const { return mTimes; }
     // Headless: draw every n-th frame only (1: every frame). The scene still ticks every frame.
     void SetRenderEvery(int n) { mRenderEvery = n; }
+    // Draws the scene as it is now (a screenshot of a frame that was skipped).
+    void RenderNow();
 
     bool SaveScreenshot(const std::string& path);
     // Pixels of the last drawn frame (headless only), RGBA.

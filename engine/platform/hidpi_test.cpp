@@ -58,7 +58,7 @@ double EdgeSharpness(SDL_Surface* s, size_t topCount) {
 }
 
 SurfacePtr Render(Vec2 size) {
-    engine::testing::Harness app(BuildCard, {.size = size});
+    engine::testing::Harness app(BuildCard, {.size = size, .renderEvery = 1});
     app.Step(2);
     SDL_Surface* s = app.runner().surface();
     return SurfacePtr(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,6 +52,9 @@ Harness::Harness(Boot boot, HarnessOptions options) {
     cfg.height = (int)options.size.y;
     mRunner = std::make_unique<AppRunner>(cfg);
     if (!mRunner->Init()) throw std::runtime_error("the headless runner could not start");
+    int every = options.renderEvery;
+    if (const char* env = std::getenv("ZORVI_TEST_RENDER_EVERY")) every = std::max(1, std::atoi(env));
+    mRunner->SetRenderEvery(every);
     if (boot) boot(*mRunner);
 }
 
@@ -148,7 +153,10 @@ nlohmann::json Harness::PrefsFile() const {
     return nlohmann::json::parse(buf.str(), nullptr, false);
 }
 
-bool Harness::Screenshot(const std::string& path) { return mRunner->SaveScreenshot(path); }
+bool Harness::Screenshot(const std::string& path) {
+    mRunner->RenderNow();  // the last frame may have been one that was not drawn
+    return mRunner->SaveScreenshot(path);
+}
 
 bool Harness::Logged(const std::string& fragment) const {
     for (auto& l : mLog)

@@ -26,6 +26,10 @@ struct HarnessOptions {
     uint64_t seed = 1;
     std::string dataDir;  // empty: a fresh temporary directory, removed afterwards
     bool keepDataDir = false;
+    // Draw every n-th frame only: tests step thousands of frames and the software renderer is
+    // most of their time. What a test looks at (a screenshot, a click's hit test) is drawn or
+    // laid out on demand; ZORVI_TEST_RENDER_EVERY overrides it (1 draws every frame).
+    int renderEvery = 4;
 };
 
 class Harness {

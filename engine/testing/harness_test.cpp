@@ -54,7 +54,7 @@ protected:
             GameObject* hidden = Node(c, "Hidden", kTop, {0, 0}, {100, 100});
             AddButton(hidden);
             hidden->SetActive(false);
-        });
+        }, engine::testing::HarnessOptions{.renderEvery = 1});  // these tests count what each frame draws
         app->Step();
     }
     std::unique_ptr<engine::testing::Harness> app;

@@ -1,6 +1,7 @@
 // The table of built-in recipes, and the interface sounds (tap, coin, soft error, win).
 #include "engine/audio/synth_recipes.h"
 
+#include "engine/audio/synth_fireworks.h"
 #include "engine/audio/synth_instruments.h"
 #include "engine/audio/synth_play.h"
 
@@ -23,6 +24,7 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"clack", Clack},
         {"thud", Thud},
         {"firework", Firework},
+        {"firework_launch", FireworkLaunch},
         {"water_drop", WaterDrop},
         {"water_splash", WaterSplash},
         {"music_calm", MusicCalm},

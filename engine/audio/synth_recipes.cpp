@@ -3,6 +3,7 @@
 
 #include "engine/audio/synth_garden.h"
 #include "engine/audio/synth_drag_toys.h"
+#include "engine/audio/synth_fireworks.h"
 #include "engine/audio/synth_instruments.h"
 #include "engine/audio/synth_music.h"
 #include "engine/audio/synth_play.h"
@@ -29,6 +30,7 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"clack", Clack},
         {"thud", Thud},
         {"firework", Firework},
+        {"firework_launch", FireworkLaunch},
         {"water_drop", WaterDrop},
         {"water_splash", WaterSplash},
         {"spin", Spin},

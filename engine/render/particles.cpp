@@ -32,14 +32,31 @@ std::shared_ptr<Sprite> SoftDot() {
 }
 }  // namespace
 
+float ParticleSystem::NextPhase() {
+    // The golden angle apart: neighbours in a burst never flicker together, and no random draw
+    // is spent on it.
+    mEmitted = (mEmitted + 1) % 1024;
+    return mEmitted * 2.39996f;
+}
+
+float ParticleSystem::NewLife() const {
+    return lifetime * (0.7f + 0.3f * Random::Value());
+}
+
 void ParticleSystem::Emit(int count, Vec2 offset) {
     Vec2 origin = gameObject()->transform().position().xy() + offset;
     for (int i = 0; i < count; ++i) {
         float a = (angleDegrees + (Random::Value() - 0.5f) * spreadDegrees) * kDeg2Rad;
         float sp = speedMin + (speedMax - speedMin) * Random::Value();
         Color c = palette.empty() ? Color{} : palette[Random::Range(0, (int)palette.size() - 1)];
-        mParticles.push_back({origin, {std::cos(a) * sp, std::sin(a) * sp}, 0, lifetime * (0.7f + 0.3f * Random::Value()), c});
+        float life = NewLife();
+        mParticles.push_back({origin, {std::cos(a) * sp, std::sin(a) * sp}, 0, life, c, 1, NextPhase()});
     }
+}
+
+void ParticleSystem::EmitParticle(Vec2 worldPosition, Vec2 velocity, Color color, float life, float size) {
+    if (!(life > 0)) life = NewLife();
+    mParticles.push_back({worldPosition, velocity, 0, life, color, size, NextPhase()});
 }
 
 void ParticleSystem::Update() {
@@ -59,10 +76,13 @@ void ParticleSystem::Draw(const Camera& cam) {
     for (auto& p : mParticles) {
         float t = p.age / p.life;
         Vec3 s = cam.WorldToScreenPoint({p.pos.x, p.pos.y, z});
-        float size = (startSize + (endSize - startSize) * t) * cam.PixelsPerUnit(s.z);
+        float size = (startSize + (endSize - startSize) * t) * p.size * cam.PixelsPerUnit(s.z);
         Color c = p.color;
         c.a *= 1 + (endAlpha - 1) * t;
-        DrawSpriteQuad(spr, {s.x - size / 2, Screen::height() - s.y - size / 2, size, size}, 0, {size / 2, size / 2}, c);
+        // A flicker some twenty times a second, each particle at its own phase.
+        if (twinkle > 0) c.a *= 1 - twinkle * (0.5f + 0.5f * std::sin(p.phase + p.age * 24));
+        DrawSpriteQuad(spr, {s.x - size / 2, Screen::height() - s.y - size / 2, size, size}, 0,
+                       {size / 2, size / 2}, c);
     }
 }
 

@@ -4,3 +4,4 @@ list(APPEND ZORVI_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mesh_renderer.cpp ${CMAKE_CURRENT_LIST_DIR}/particles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_system.cpp)
 list(APPEND ZORVI_ENGINE_TESTS ${CMAKE_CURRENT_LIST_DIR}/render_test.cpp)
+list(APPEND ZORVI_ENGINE_TESTS ${CMAKE_CURRENT_LIST_DIR}/perspective_test.cpp)

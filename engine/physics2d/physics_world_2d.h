@@ -83,6 +83,7 @@ class PhysicsWorld2D : public Component {
   private:
     friend class Collider2D;
     friend class ContactTracker2D;
+    friend class Joint2D;
     friend class Rigidbody2D;
     friend class TargetJoint2D;
     struct Callbacks;

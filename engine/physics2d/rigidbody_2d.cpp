@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics2d/box2d_bridge.h"
 #include "engine/physics2d/collider_2d.h"
+#include "engine/physics2d/joint_2d.h"
 #include "engine/physics2d/physics_world_2d.h"
 #include "engine/physics2d/target_joint_2d.h"
 
@@ -36,6 +37,7 @@ Rigidbody2D::Rigidbody2D(BodyType2D type) : mType(type) {}
 
 Rigidbody2D::~Rigidbody2D() {
     DestroyBody();
+    for (Joint2D* j : std::vector<Joint2D*>(mJointsTo)) j->OnConnectedBodyDestroyed();
 }
 
 float Rigidbody2D::Scale() const {
@@ -67,6 +69,8 @@ void Rigidbody2D::TryAttach() {
     // added to the object before us can start pulling.
     for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>()) c->Rehome();
     for (TargetJoint2D* j : gameObject()->GetComponents<TargetJoint2D>()) j->TryAttach();
+    for (Joint2D* j : gameObject()->GetComponents<Joint2D>()) j->TryJoin();
+    for (Joint2D* j : std::vector<Joint2D*>(mJointsTo)) j->TryJoin();
 }
 
 b2Body* Rigidbody2D::EnsureBody(PhysicsWorld2D* world) {
@@ -113,6 +117,7 @@ void Rigidbody2D::DestroyBody() {
     mColliders.clear();
     for (TargetJoint2D* j : std::vector<TargetJoint2D*>(mTargetJoints)) j->OnBodyGone();
     mTargetJoints.clear();
+    for (Joint2D* j : std::vector<Joint2D*>(mJoints)) j->OnBodyGone();
     DestroyAxisConstraint();
     mVelocity = velocity();
     mAngularVelocity = angularVelocity();
@@ -133,6 +138,7 @@ void Rigidbody2D::ForgetWorld() {
     mAxisJoint = nullptr;
     mColliders.clear();
     mTargetJoints.clear();
+    for (Joint2D* j : std::vector<Joint2D*>(mJoints)) j->ForgetWorld();
     mBulletHolds = 0;  // the joints hold it again when the world comes back
     mWorld = nullptr;
 }

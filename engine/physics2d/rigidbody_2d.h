@@ -14,6 +14,7 @@ namespace engine {
 
 class Collider2D;
 class ContactTracker2D;
+class Joint2D;
 class PhysicsWorld2D;
 class TargetJoint2D;
 
@@ -115,6 +116,7 @@ class Rigidbody2D : public Component {
   private:
     friend class Collider2D;
     friend class ContactTracker2D;
+    friend class Joint2D;
     friend class PhysicsWorld2D;
     friend class TargetJoint2D;
 
@@ -155,6 +157,8 @@ class Rigidbody2D : public Component {
     b2Body* mBody = nullptr;
     std::vector<Collider2D*> mColliders;
     std::vector<TargetJoint2D*> mTargetJoints;
+    std::vector<Joint2D*> mJoints;    // joined joints with this body at either end
+    std::vector<Joint2D*> mJointsTo;  // joints that name this body as their connected body
 
     // The object's world pose as last synced with the body: a difference before a step means the
     // game moved the object.

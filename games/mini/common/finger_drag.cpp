@@ -35,6 +35,8 @@ void FingerDrag::Forget() {
     GameObject* was = mHeld;
     mJoint = nullptr;
     mHeld = nullptr;
+    mCarried = nullptr;
+    mCarriedAlive = nullptr;
     if (was && onRelease) onRelease(was);
 }
 
@@ -43,9 +45,20 @@ void FingerDrag::Release() {
     Forget();
 }
 
+bool FingerDrag::CarriedAlive() const {
+    bool alive = false;
+    if (mCarriedAlive) mCarriedAlive(&alive);
+    return alive;
+}
+
 void FingerDrag::Update() {
-    // A joint its body has already dropped (or that went with its body) is gone for us too.
+    // A joint its body has already dropped (or that went with its body) is gone for us too, and
+    // so is a carried body that was destroyed (its object is gone; nobody to tell).
     if (mJoint && (!mHeld || mHeld->GetComponent<TargetJoint2D>() != mJoint)) Forget();
+    if (mCarried && !CarriedAlive()) {
+        mHeld = nullptr;
+        Forget();
+    }
     if (!mCamera || Input::touchCount() == 0) return;
     const Touch& touch = Input::GetTouch(0);
     const Vec2 w = TouchWorldPoint(mCamera, touch, depth);
@@ -59,9 +72,15 @@ void FingerDrag::Update() {
         Collider2D* collider = world->OverlapPoint(w, mLayers);
         Rigidbody2D* body = collider ? collider->attachedRigidbody() : nullptr;
         if (!body || (canGrab && !canGrab(body))) return;
-        mJoint = GrabAt(world, mLayers, w);
-        if (!mJoint) return;
-        mHeld = mJoint->gameObject();
+        if (holdFor && holdFor(collider) == Hold::Carry) {
+            mCarried = collider;
+            mCarriedAlive = collider->Guarded([](bool* alive) { *alive = true; });
+            mHeld = body->gameObject();
+        } else {
+            mJoint = GrabAt(world, mLayers, w);
+            if (!mJoint) return;
+            mHeld = mJoint->gameObject();
+        }
         if (onGrab) onGrab(mHeld);
     } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
         // Held bodies also drop their joint on the pointer's release (ReleaseGrabOnPointerUp);
@@ -69,6 +88,8 @@ void FingerDrag::Update() {
         Release();
     }
     if (mJoint) mJoint->SetTarget(w);
+    if (mCarried)
+        if (Rigidbody2D* body = mCarried->attachedRigidbody()) body->MovePosition(w);
 }
 
 void ReleaseGrabOnPointerUp(GameObject* body) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Camera;
+class Collider2D;
 class GameObject;
 class PhysicsWorld2D;
 class Rigidbody2D;
@@ -35,6 +36,12 @@ engine::Vec2 TouchWorldPoint(const engine::Camera* camera, const engine::Touch& 
 // grabs it, the held body follows the finger, and the touch ending lets go.
 class FingerDrag {
   public:
+    // How a picked-up body follows the finger.
+    enum class Hold {
+        Spring,  // pulled by the spring joint at the touched point
+        Carry,   // moved by position onto the finger every frame (its centre under the finger)
+    };
+
     FingerDrag() = default;
     // `root` is the toy's root (its physics world), `camera` turns touches into world points,
     // `layers` says which colliders a finger may pick up.
@@ -46,6 +53,9 @@ class FingerDrag {
     std::function<bool(engine::Rigidbody2D* body)> canGrab;
     // Told when a body has been picked up and when it is let go (by the finger or by Release).
     std::function<void(engine::GameObject* body)> onGrab, onRelease;
+    // Which hold a touched collider gets (a spinner's arms the spring, loose things the carry);
+    // unset, every body is held by the spring.
+    std::function<Hold(engine::Collider2D* touched)> holdFor;
     // Distance from a perspective camera to the toy's plane.
     float depth = 0;
 
@@ -54,19 +64,26 @@ class FingerDrag {
     // Lets go at once; the body keeps its velocity.
     void Release();
 
-    // The joint pulling the held body, nullptr when nothing is held.
+    // The joint pulling the held body, nullptr when nothing is held by the spring.
     engine::TargetJoint2D* joint() const { return mJoint; }
+    // The touched collider of a carried body, nullptr when nothing is carried.
+    engine::Collider2D* carried() const { return mCarried; }
+    // The held body's object, whichever the hold.
     engine::GameObject* held() const { return mHeld; }
-    bool holding() const { return mJoint != nullptr; }
+    bool holding() const { return mJoint != nullptr || mCarried != nullptr; }
 
   private:
     void Forget();
+    bool CarriedAlive() const;
 
     engine::GameObject* mRoot = nullptr;
     const engine::Camera* mCamera = nullptr;
     uint32_t mLayers = 0;
     engine::TargetJoint2D* mJoint = nullptr;
-    engine::GameObject* mHeld = nullptr;  // whose joint mJoint is
+    engine::GameObject* mHeld = nullptr;  // whose joint mJoint is, or the carried body's object
+    engine::Collider2D* mCarried = nullptr;
+    // Sets its argument while mCarried exists (a carried body may be destroyed under the finger).
+    std::function<void(bool*)> mCarriedAlive;
 };
 
 // The held body's side: when the primary pointer is released it drops its own grab joint, in the

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/physics2d/box_collider_2d.h"
+#include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/contact_2d.h"
 #include "engine/physics2d/physics_world_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
@@ -36,7 +38,8 @@ class Probe : public Component {
     void Update() override { drag.Update(); }
 };
 
-// A tray with one block to drag, two pads at (-2, -3) and (2, -3), and the finger marker.
+// A tray with one block to drag, a puck to carry, two pads at (-2, -3) and (2, -3), and the
+// finger marker.
 void BuildProbe(GameObject* root) {
     Camera* camera = MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xeeeeee), {-4, -6, 8, 12});
     MiniCommon::AddWalls(root, {3.5f, 5.5f}, 0.5f, 0.2f);
@@ -45,6 +48,11 @@ void BuildProbe(GameObject* root) {
     block->transform().SetLocalPosition({0, 2, 0});
     block->AddComponent<Rigidbody2D>()->SetLinearDamping(3);
     block->AddComponent<BoxCollider2D>(Vec2{1.5f, 1.5f});
+    GameObject* puck = root->AddChild("Puck");
+    puck->SetLayer(kBlockLayer);
+    puck->transform().SetLocalPosition({-2, 3, 0});
+    puck->AddComponent<Rigidbody2D>()->SetLinearDamping(3);
+    puck->AddComponent<CircleCollider2D>(0.4f);
     for (float x : {-2.0f, 2.0f}) {
         GameObject* pad = root->AddChild(x < 0 ? "PadLeft" : "PadRight");
         pad->SetLayer(kPadLayer);
@@ -58,6 +66,10 @@ void BuildProbe(GameObject* root) {
     probe->drag.canGrab = [probe](Rigidbody2D*) { return probe->allowGrab; };
     probe->drag.onGrab = [probe](GameObject*) { ++probe->grabs; };
     probe->drag.onRelease = [probe](GameObject*) { ++probe->releases; };
+    probe->drag.holdFor = [](Collider2D* touched) {
+        using Hold = MiniCommon::FingerDrag::Hold;
+        return touched->gameObject()->name() == "Puck" ? Hold::Carry : Hold::Spring;
+    };
 }
 
 const Games::Module kProbe{"Mini/KitProbe", BuildProbe, nullptr};
@@ -115,6 +127,43 @@ TEST_F(ToyKitTest, NothingIsHeldFromEmptyFeltAWallOrARefusedGrab) {
         app->Step();
     }
     EXPECT_EQ(probe()->grabs, 0);
+}
+
+TEST_F(ToyKitTest, ACarriedBodySitsOnTheFingerWithoutAJointUntilTheLift) {
+    GameObject* puck = Find("Puck");
+    Down({-1.8f, 3.1f});  // off its centre: the centre comes under the finger
+    ASSERT_TRUE(probe()->drag.holding());
+    EXPECT_EQ(probe()->drag.carried(), puck->GetComponent<Collider2D>());
+    EXPECT_EQ(probe()->drag.held(), puck);
+    EXPECT_EQ(probe()->drag.joint(), nullptr);
+    EXPECT_EQ(puck->GetComponent<TargetJoint2D>(), nullptr);
+    EXPECT_EQ(probe()->grabs, 1);
+    // Moving, it trails by at most two frames' travel (the move a frame asks for is made by the
+    // next physics step, and not every frame has one); resting, it is right under the finger.
+    const Vec2 step{-0.025f, -0.14f}, end = Vec2{-1.8f, 3.1f} + step * 30;
+    for (int i = 1; i <= 30; ++i) {
+        const Vec2 finger = Vec2{-1.8f, 3.1f} + step * (float)i;
+        Move(finger);
+        EXPECT_LT(Vec2::Distance(puck->transform().position().xy(), finger), 2.2f * step.Length()) << "frame " << i;
+    }
+    app->Step(3);
+    EXPECT_LT(Vec2::Distance(puck->transform().position().xy(), end), 0.01f);
+    Up(end);
+    EXPECT_FALSE(probe()->drag.holding());
+    EXPECT_EQ(probe()->releases, 1);
+    // Let go, it stays where the finger left it.
+    app->Step(20);
+    EXPECT_LT(Vec2::Distance(puck->transform().position().xy(), end), 0.05f);
+
+    // Destroyed while carried: the drag lets go without telling anyone about a dead body.
+    Down(end);
+    ASSERT_TRUE(probe()->drag.holding());
+    Destroy(puck);
+    app->Step(2);
+    EXPECT_FALSE(probe()->drag.holding());
+    EXPECT_EQ(probe()->releases, 1);
+    Move({1, 0});
+    Up({1, 0});
 }
 
 TEST_F(ToyKitTest, TheMarkerParksFollowsAndSetsOffEachPadOncePerVisit) {

@@ -7,6 +7,7 @@ list(APPEND ZORVI_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/synth_instruments.cpp ${CMAKE_CURRENT_LIST_DIR}/synth_recipes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synth_impacts.cpp ${CMAKE_CURRENT_LIST_DIR}/synth_tuned.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synth_loops.cpp)
+list(APPEND ZORVI_ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/synth_switches.cpp)
 list(APPEND ZORVI_ENGINE_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/audio_source_test.cpp ${CMAKE_CURRENT_LIST_DIR}/audio_clip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synth_test.cpp ${CMAKE_CURRENT_LIST_DIR}/synth_dsp_test.cpp)

@@ -2,6 +2,7 @@
 #include "engine/audio/synth_recipes.h"
 
 #include "engine/audio/synth_instruments.h"
+#include "engine/audio/synth_switches.h"
 
 namespace engine::synth::recipes {
 using namespace dsp;
@@ -26,6 +27,9 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"water_splash", WaterSplash},
         {"music_calm", MusicCalm},
         {"spin", Spin},
+        {"switch_lever", SwitchLever},
+        {"switch_toggle", SwitchToggle},
+        {"button_click", ButtonClick},
     };
     for (int i = 0; i < 8; ++i) {
         t.push_back({"chime_" + std::to_string(i), [i](int v) { return Chime(i, v); }});

@@ -57,7 +57,7 @@ Layout PanelLayout() {
             "panel_wide",
             {{-5.1f, 1.25f}, {-2.95f, 1.25f}, {-0.8f, 1.25f}},
             {{-5.55f, -2.0f}, {-3.95f, -2.0f}, {-2.35f, -2.0f}, {-0.75f, -2.0f}},
-            {{2.1f, 1.45f}, {3.9f, 1.45f}, {5.7f, 1.45f}, {2.1f, -1.7f}, {3.9f, -1.7f}, {5.7f, -1.7f}}};
+            {{1.9f, 1.45f}, {3.9f, 1.45f}, {5.9f, 1.45f}, {1.9f, -1.7f}, {3.9f, -1.7f}, {5.9f, -1.7f}}};
 }
 
 GameObject* AddControl(GameObject* panel, const std::string& name, Vec2 at, const std::string& recipe,
@@ -85,8 +85,9 @@ void BuildLever(GameObject* panel, int i, Vec2 at) {
     AddSprite(lamp, kArt + "lamp", {0.6f, 0.6f}, kBaseOrder);
     GameObject* glow = lamp->AddChild("Glow");
     AddSprite(glow, kArt + "lamp_glow", {1.2f, 1.2f}, kGlowOrder)->color = kClear;
-    // Touching it covers the knob's whole swing and the plate.
-    lever->AddComponent<BoxCollider2D>(Vec2{1.6f, 2.2f}, Vec2{0, 0.35f});
+    // Touching it covers the knob's whole swing and the plate, and leaves room enough between two
+    // levers that a finger there presses neither.
+    lever->AddComponent<BoxCollider2D>(Vec2{1.4f, 2.2f}, Vec2{0, 0.35f});
 
     auto* animator = lever->AddComponent<Animator>();
     animator->AddState("Rest");
@@ -107,7 +108,8 @@ void BuildLever(GameObject* panel, int i, Vec2 at) {
 void BuildToggle(GameObject* panel, int i, Vec2 at) {
     GameObject* toggle = AddControl(panel, "Toggle" + std::to_string(i), at, "switch_toggle", i);
     auto* look = AddSprite(toggle, kArt + "toggle_off", {1.2f, 1.8f}, kBaseOrder);
-    toggle->AddComponent<BoxCollider2D>(Vec2{1.2f, 1.8f});
+    // A little narrower than its plate: a finger between two toggles flips neither.
+    toggle->AddComponent<BoxCollider2D>(Vec2{1.0f, 1.8f});
     auto* sw = toggle->AddComponent<Switch2>();
     sw->mSpriteOff = look->sprite;
     sw->mSpriteOn = Resources::Load<Sprite>(kArt + "toggle_on");
@@ -119,7 +121,8 @@ void BuildButton(GameObject* panel, int i, Vec2 at) {
     AddSprite(button, kArt + "button_bezel", {1.7f, 1.7f}, kBaseOrder);
     GameObject* cap = button->AddChild("Cap");
     AddSprite(cap, kArt + "button_cap_" + kCapColours[i], {1.3f, 1.3f}, kPartOrder);
-    button->AddComponent<CircleCollider2D>(0.8f);
+    // The cap, and a little of the bezel round it.
+    button->AddComponent<CircleCollider2D>(0.7f);
 
     const Color pressed = Color::RGB(0xd2d2d2);
     auto* animator = button->AddComponent<Animator>();

@@ -1,7 +1,9 @@
 // The switch panel through the real app: the hand under the finger, levers, toggles and buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -23,13 +25,43 @@ class SwitchesTest : public MiniCommon::testing::ToyTest {
         ToyTest::SetUp();
         Boot(kModule);
     }
+    // Whether any control answers the hand now: a toggle flipped, a lever thrown, a button down.
+    bool AnyPressed() const {
+        GameObject* panel = Find("Panel");
+        for (int i = 0; i < panel->childCount(); ++i) {
+            GameObject* c = panel->GetChild(i);
+            if (auto* toggle = c->GetComponent<Switch2>(); toggle && toggle->mStatus) return true;
+            if (auto* a = c->GetComponent<Animator>();
+                a && (a->GetBool("TurnStatus") || a->GetBool("Pressed")))
+                return true;
+        }
+        return false;
+    }
     GameObject* Control(const std::string& name) const { return Find("Panel/" + name); }
     Vec2 At(const std::string& name) const { return Control(name)->transform().position().xy(); }
     Animator* AnimatorOf(const std::string& name) const { return Control(name)->GetComponent<Animator>(); }
     AudioSource* AudioOf(const std::string& name) const { return Control(name)->GetComponent<AudioSource>(); }
     Vec2 HandAt() const { return Root()->GetComponent<Game>()->mHand->transform().position().xy(); }
-    // Silences a control, so that it sounds afterwards only if something played it.
-    void Hush(const std::string& name) { AudioOf(name)->Stop(); }
+    // Silences a control, so that it sounds afterwards only if something played it. Its click is
+    // swapped for a long quiet tone first: played, that still sounds when the test looks, however
+    // slowly the frames go.
+    void Hush(const std::string& name) {
+        AudioSource* audio = AudioOf(name);
+        if (audio->clip() != mLongTone) {
+            EXPECT_NE(audio->clip()->name().find(RecipeOf(name)), std::string::npos) << audio->clip()->name();
+            audio->SetClip(mLongTone);
+        }
+        audio->Stop();
+    }
+    // Each kind of control has its own click, a different take for each one of a kind.
+    static std::string RecipeOf(const std::string& name) {
+        const char* kind = name.rfind("Lever", 0) == 0    ? "/switch_lever#"
+                           : name.rfind("Toggle", 0) == 0 ? "/switch_toggle#"
+                                                          : "/button_click#";
+        return kind + name.substr(name.find_first_of("0123456789"));
+    }
+    const std::shared_ptr<AudioClip> mLongTone =
+        AudioClip::Create("test_tone", std::vector<float>(44100 * 20, 0.01f), 1, 44100);
     // Steps `frames` frames; whether the control sounded after any of them.
     bool SoundedDuring(const std::string& name, int frames) {
         bool sounded = false;
@@ -152,6 +184,30 @@ TEST_F(SwitchesTest, AButtonClicksOnlyWhenItsWayBackUpEnds) {
     // The click is the button's own method, run by name as the animation event does it.
     EXPECT_TRUE(Control(name)->SendMessage("OnButtonUp"));
     EXPECT_TRUE(AudioOf(name)->isPlaying());
+}
+
+TEST_F(SwitchesTest, AFingerBetweenTwoNeighboursPressesNeither) {
+    for (const char* device : {"PhonePortrait", "PhoneLandscape"}) {
+        SCOPED_TRACE(device);
+        Boot(kModule, 1, device);
+        // Neighbours: controls of one row, next to each other.
+        std::vector<Vec2> mids;
+        GameObject* panel = Find("Panel");
+        for (int i = 0; i < panel->childCount(); ++i)
+            for (int j = 0; j < panel->childCount(); ++j) {
+                Vec2 a = panel->GetChild(i)->transform().position().xy();
+                Vec2 b = panel->GetChild(j)->transform().position().xy();
+                if (std::abs(a.y - b.y) < 1e-3f && b.x > a.x && b.x - a.x < 2.6f)
+                    mids.push_back((a + b) * 0.5f);
+            }
+        ASSERT_GE(mids.size(), 9u);  // rows of 3 levers, 4 toggles and 3 buttons
+        for (Vec2 m : mids) {
+            Down(m);
+            app->Step(2);  // a physics step in one of them
+            EXPECT_FALSE(AnyPressed()) << "between controls at " << m.x << ", " << m.y;
+            Up(m);
+        }
+    }
 }
 
 }  // namespace

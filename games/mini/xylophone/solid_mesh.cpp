@@ -1,4 +1,4 @@
-// Box meshes with per-face light and grain, the floor shadow, and rotations from axes.
+// Box meshes with per-face light and grain, and the soft floor shadow.
 #include "games/mini/xylophone/solid_mesh.h"
 
 #include <algorithm>

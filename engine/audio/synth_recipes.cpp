@@ -9,6 +9,7 @@
 #include "engine/audio/synth_play.h"
 #include "engine/audio/synth_puzzle.h"
 #include "engine/audio/synth_pool.h"
+#include "engine/audio/synth_switches.h"
 
 namespace engine::synth::recipes {
 using namespace dsp;
@@ -48,6 +49,9 @@ std::vector<std::pair<std::string, Recipe>> Builtins() {
         {"found_chime", FoundChime},
         {"pool_cushion", PoolCushion},
         {"pool_drop", PoolDrop},
+        {"switch_lever", SwitchLever},
+        {"switch_toggle", SwitchToggle},
+        {"button_click", ButtonClick},
     };
     for (int i = 0; i < 8; ++i) {
         t.push_back({"chime_" + std::to_string(i), [i](int v) { return Chime(i, v); }});

@@ -120,20 +120,27 @@ void PhysicsWorld3D::Step() {
             Collider3D* a = s.collider;
             Collider3D* b = o.collider;
             if (a->mSerial > b->mSerial) std::swap(a, b);
-            Pair p{a, b, a->mLife, b->mLife, (uint64_t)a->mSerial << 32 | b->mSerial, 0};
-            if (SphereTouches(s.center, s.radius, o)) {
-                now.push_back(p);
-            } else if (s.swept) {
+            Pair p{a, b, a->mLife, b->mLife, (uint64_t)a->mSerial << 32 | b->mSerial, 0, nullptr, {}};
+            const bool touchingNow = SphereTouches(s.center, s.radius, o);
+            if (!touchingNow && !s.swept) continue;
+            // Along a sweep, the first sample that touches is where the sphere came in.
+            int n = 0, first = 0;
+            if (s.swept) {
                 float length = Vec3::Distance(s.sweepFrom, s.center);
-                int n = std::clamp((int)std::ceil(length / std::max(s.radius * 0.5f, 1e-6f)), 1,
-                                   kMaxSweepSamples);
-                for (int k = 0; k < n; ++k)
-                    if (SphereTouches(Vec3::Lerp(s.sweepFrom, s.center, (float)k / n), s.radius, o)) {
-                        p.firstSample = k;
-                        passed.push_back(p);
-                        break;
-                    }
+                n = std::clamp((int)std::ceil(length / std::max(s.radius * 0.5f, 1e-6f)), 1,
+                               kMaxSweepSamples);
+                while (first < n &&
+                       !SphereTouches(Vec3::Lerp(s.sweepFrom, s.center, (float)first / n), s.radius, o))
+                    ++first;
+                p.firstSample = first;
+                p.swept = s.collider;
+                p.sweptAt = s.collider->transform().position() +
+                            (Vec3::Lerp(s.sweepFrom, s.center, (float)first / n) - s.center);
             }
+            if (touchingNow)
+                now.push_back(p);
+            else if (first < n)
+                passed.push_back(p);
         }
     }
     auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
@@ -142,7 +149,7 @@ void PhysicsWorld3D::Step() {
         std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
         now.end());
     auto touched = [](const std::vector<Pair>& set, uint64_t key) {
-        return std::binary_search(set.begin(), set.end(), Pair{nullptr, nullptr, {}, {}, key, 0},
+        return std::binary_search(set.begin(), set.end(), Pair{nullptr, nullptr, {}, {}, key, 0, nullptr, {}},
                                   [](const Pair& x, const Pair& y) { return x.key < y.key; });
     };
     std::vector<Pair> exits, enters;
@@ -164,7 +171,20 @@ void PhysicsWorld3D::Step() {
     for (const Pair& p : enters) Deliver(p, true);
 }
 
+Vec3 PhysicsWorld3D::PositionAtEvent(const Collider3D* collider) const {
+    if (mDelivering && mDelivering->swept == collider) return mDelivering->sweptAt;
+    return collider->transform().position();
+}
+
 void PhysicsWorld3D::Deliver(const Pair& p, bool enter) {
+    // Only an entry knows where along a sweep it happened.
+    const Pair* outer = mDelivering;
+    mDelivering = enter ? &p : nullptr;
+    struct Restore {
+        const Pair*& slot;
+        const Pair* was;
+        ~Restore() { slot = was; }
+    } restore{mDelivering, outer};
     for (bool toA : {true, false}) {
         if (p.lifeA.expired() || p.lifeB.expired()) return;  // a destroyed collider takes its events along
         Collider3D* own = toA ? p.a : p.b;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ class PhysicsWorld3D : public Component {
 
     void Step();
     bool IsTouching(const Collider3D* a, const Collider3D* b) const;
+    // For a handler of an enter event: where `collider`'s object stood when it entered. A sphere
+    // swept into (or right through) a trigger within one step met it on its way, not where the
+    // step left it. Outside enter events, and for bodies that did not move, its position now.
+    Vec3 PositionAtEvent(const Collider3D* collider) const;
     long stepCount() const { return mStepCount; }
 
     void OnEnable() override;
@@ -34,10 +39,14 @@ class PhysicsWorld3D : public Component {
         std::weak_ptr<char> lifeA, lifeB;
         uint64_t key;
         int firstSample;  // for a pair passed through during a sweep: where along it
+        // The swept sphere's object where the pair met (entered, or passed through).
+        const Collider3D* swept = nullptr;
+        Vec3 sweptAt;
     };
     void Deliver(const Pair& p, bool enter);
 
     std::vector<Pair> mTouching;  // sorted by key
+    const Pair* mDelivering = nullptr;
     Scene* mHookScene = nullptr;
     int mHookId = 0;
     long mStepCount = 0;

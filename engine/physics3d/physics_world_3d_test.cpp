@@ -84,6 +84,52 @@ TEST_F(XylophoneTest, AQuickSwipeInOneStepStillSoundsEveryBar) {
     EXPECT_EQ(mallet->transform().position(), Vec3(2, 0.55f, 0.4f));
 }
 
+// Where a sphere swept through several bars in one step met each of them.
+class Meeting : public Component, public ContactListener3D {
+  public:
+    std::vector<Vec3>* at = nullptr;
+    void OnTriggerEnter(Collider3D* other) override {
+        at->push_back(gameObject()->GetComponentInParent<PhysicsWorld3D>()->PositionAtEvent(other));
+    }
+};
+
+TEST_F(XylophoneTest, ASweptSphereMeetsEachBarOnItsWayNotWhereTheStepEnds) {
+    std::vector<Vec3> met;
+    for (int i = 0; i < 5; ++i)
+        root->FindChild("Bar" + std::to_string(i))->AddComponent<Meeting>()->at = &met;
+    Frame();
+    body->MovePosition({2, 0.55f, 0.4f});
+    Frame();
+    ASSERT_EQ(met.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        // Bar i spans x = -1.15 + 0.5 i to -0.85 + 0.5 i; the 0.05 sphere touches it from 0.05
+        // before, and the sweep's 64 samples over 4 units fall 0.0625 apart.
+        const float left = -1.2f + 0.5f * i;
+        EXPECT_GE(met[i].x, left);
+        EXPECT_LE(met[i].x, left + 0.0625f + 1e-4f);
+        EXPECT_FLOAT_EQ(met[i].y, 0.55f);
+        EXPECT_FLOAT_EQ(met[i].z, 0.4f);
+    }
+    // Outside an event, and for a sphere that stands still, it is where the object is.
+    Collider3D* ball = mallet->GetComponent<Collider3D>();
+    EXPECT_EQ(world->PositionAtEvent(ball), Vec3(2, 0.55f, 0.4f));
+}
+
+TEST_F(XylophoneTest, ATeleportDropsTheMoveStillWaitingForItsStep) {
+    Frame();
+    body->MovePosition({2, 0.55f, 0.4f});  // across every bar, were it to happen
+    body->Teleport({-2, 0.55f, 1.5f});
+    EXPECT_FALSE(body->hasPendingMove());
+    Frame();
+    Frame();
+    EXPECT_TRUE(gHeard.empty());
+    EXPECT_EQ(mallet->transform().position(), Vec3(-2, 0.55f, 1.5f));
+    body->Teleport({0, 0.55f, 0});  // straight onto the middle bar: only that one
+    Frame();
+    EXPECT_EQ(gHeard, (Heard{"enter Bar2"}));
+}
+
 TEST_F(XylophoneTest, RestingInABarIsOneEntryAndTeleportsSkipBars) {
     body->MovePosition({-1, 0.55f, 0});
     for (int i = 0; i < 10; ++i) Frame();

@@ -17,6 +17,15 @@ void Rigidbody3D::MovePosition(Vec3 target) {
     mTarget = target;
 }
 
+void Rigidbody3D::Teleport(Vec3 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
+        Log::Error("Rigidbody3D::Teleport: not a finite point; ignored");
+        return;
+    }
+    mHasMove = false;
+    transform().SetPosition(position);
+}
+
 Vec3 Rigidbody3D::position() const {
     return transform().position();
 }

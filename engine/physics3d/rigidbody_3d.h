@@ -12,6 +12,9 @@ namespace engine {
 class Rigidbody3D : public Component {
   public:
     void MovePosition(Vec3 target);
+    // Puts the body there at once, without a sweep, and drops a move still waiting for its step
+    // (which would otherwise sweep back from here to where the old move was going).
+    void Teleport(Vec3 position);
     bool hasPendingMove() const { return mHasMove; }
     Vec3 position() const;
 

@@ -1,4 +1,5 @@
-// Camera projections. Cameras look along +z (a camera at z = -10 sees the z = 0 plane).
+// Camera projections. An unturned camera looks along +z (at z = -10 it sees the z = 0 plane);
+// a turned one looks along its rotated z, its rotated y up the screen.
 #include "engine/render/camera.h"
 
 #include <cmath>
@@ -17,18 +18,16 @@ float Camera::PixelsPerUnit(float distance) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
-    Vec3 cam = transform().position();
     float ppu = PixelsPerUnit(s.z);
-    float wx = cam.x + (s.x - Screen::width() / 2.0f) / ppu;
-    float wy = cam.y + (s.y - Screen::height() / 2.0f) / ppu;
-    return {wx, wy, cam.z + s.z};
+    Vec3 local{(s.x - Screen::width() / 2.0f) / ppu, (s.y - Screen::height() / 2.0f) / ppu, s.z};
+    return transform().position() + transform().rotation().Rotate(local);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
-    Vec3 cam = transform().position();
-    float dist = w.z - cam.z;
-    float ppu = PixelsPerUnit(dist);
-    return {(w.x - cam.x) * ppu + Screen::width() / 2.0f, (w.y - cam.y) * ppu + Screen::height() / 2.0f, dist};
+    // In the camera's own frame: x right, y up, z the distance along its view.
+    Vec3 local = transform().rotation().Inverse().Rotate(w - transform().position());
+    float ppu = PixelsPerUnit(local.z);
+    return {local.x * ppu + Screen::width() / 2.0f, local.y * ppu + Screen::height() / 2.0f, local.z};
 }
 
 Camera* Camera::main() {

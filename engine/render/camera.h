@@ -20,7 +20,8 @@ public:
     // Pixels per world unit at a distance in front of the camera (any distance when ortho).
     float PixelsPerUnit(float distance = 10) const;
     // Screen points are pixels from the bottom-left of the viewport; z is the distance from the
-    // camera along its view (the plane a point is taken on).
+    // camera along its view (the plane a point is taken on). The camera looks along its object's
+    // rotated +z with its rotated +y up the screen: a 3D scene turns the camera to look down at it.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
 

@@ -43,10 +43,18 @@ void MeshRenderer::Draw(const Camera& cam) {
         out[i].tex_coord = {v.uv.x, 1 - v.uv.y};
     }
     std::vector<int> idx;
-    idx.reserve(tris->size());
-    for (int k : *tris)
-        if (k >= 0 && k < (int)out.size()) idx.push_back(k);
-    idx.resize(idx.size() / 3 * 3);
+    idx.reserve((*tris).size());
+    const int n = (int)out.size();
+    for (size_t i = 0; i + 2 < (*tris).size(); i += 3) {
+        const int a = (*tris)[i], b = (*tris)[i + 1], c = (*tris)[i + 2];
+        if (a < 0 || a >= n || b < 0 || b >= n || c < 0 || c >= n) continue;
+        if (cullBackFaces) {
+            // Viewport y grows downward, so a face turned to the camera winds clockwise there.
+            const SDL_FPoint p = out[a].position, q = out[b].position, r = out[c].position;
+            if ((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x) >= 0) continue;
+        }
+        idx.insert(idx.end(), {a, b, c});
+    }
     SDL_RenderGeometry(ren, tex, out.data(), (int)out.size(), idx.data(), (int)idx.size());
 }
 

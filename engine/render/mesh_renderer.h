@@ -30,6 +30,9 @@ class MeshRenderer : public Renderer2D {
 public:
     Mesh mesh;
     std::shared_ptr<Material> material = std::make_shared<Material>();
+    // Skips triangles whose corners run clockwise on screen: their back is turned to the camera.
+    // A closed solid (a box seen in perspective) then shows only its near faces, in any order.
+    bool cullBackFaces = false;
     void Draw(const Camera& camera) override;
 };
 

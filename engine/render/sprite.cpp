@@ -20,13 +20,37 @@ void TextureDeleter::operator()(SDL_Texture* t) const {
     if (t && RenderDevice::renderer()) SDL_DestroyTexture(t);
 }
 
+namespace {
+// The user-data mark of a texture without a translucent pixel.
+char gOpaqueMark;
+
+bool AllOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = (const Uint32*)((const Uint8*)s->pixels + (size_t)y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+}  // namespace
+
 SDL_Texture* RenderDevice::CreateTexture(SDL_Surface* s) {
     if (!sRenderer || !s) return nullptr;
+    SurfacePtr converted;
+    if (s->format->format != kPixelFormat) {
+        converted.reset(SDL_ConvertSurfaceFormat(s, kPixelFormat, 0));
+        if (!converted) return nullptr;
+        s = converted.get();
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Texture* t = SDL_CreateTextureFromSurface(sRenderer, s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (SDL_MUSTLOCK(s) == 0 && AllOpaque(s)) SDL_SetTextureUserData(t, &gOpaqueMark);
     return t;
 }
+
+bool RenderDevice::IsOpaque(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) == &gOpaqueMark; }
 
 Sprite::Sprite(std::string name, float nominalW, float nominalH, Rasterizer raster)
     : mName(std::move(name)), mWidth(nominalW), mHeight(nominalH), mRaster(std::move(raster)) {}

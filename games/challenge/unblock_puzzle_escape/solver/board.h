@@ -117,6 +117,27 @@ class Board {
 
     int Offset(State state, int piece) const { return static_cast<int>((state >> (3 * piece)) & 7); }
 
+    // A lower bound of the slides still needed to pass: the horizontal pieces standing in the bee's
+    // way (each covers one cell of its column at most, and each must slide), plus one when any of
+    // them cannot leave the column on either side before some other piece has moved. One slide
+    // lowers the bound by one at most: it frees one blocker, or changes what stands beside some.
+    int LowerBound(State state) const {
+        CellMask occ = 0, horizontal = 0;
+        for (int i = 0; i < mCount; ++i) {
+            const CellMask m = mMask[i][Offset(state, i)];
+            occ |= m;
+            if (i < mHorizontalCount) horizontal |= m;
+        }
+        const CellMask below = mBelowBee[Offset(state, mBee)];
+        const int blockers = __builtin_popcountll(horizontal & below);
+        if (blockers == 0) return 0;
+        for (int i = 0; i < mHorizontalCount; ++i) {
+            const int at = Offset(state, i);
+            if ((mMask[i][at] & below) == 0) continue;
+            if ((occ & mEscape[i][at][0]) != 0 && (occ & mEscape[i][at][1]) != 0) return blockers + 1;
+        }
+        return blockers;
+    }
   private:
     Board() = default;
 
@@ -131,7 +152,10 @@ class Board {
     std::array<int, kMaxPieces> mLine{};
     std::array<int, kMaxPieces> mMaxOffset{};
     std::array<std::array<CellMask, kSide>, kMaxPieces> mMask{};
-    std::array<CellMask, kSide> mBelowBee{};  // cells of the bee's column below a bee whose first row is r
+    std::array<CellMask, kSide> mBelowBee{};
+    // Cells a horizontal piece on the bee's column must sweep to leave it to the left [0] or the right
+    // [1]; every cell when the board's edge leaves no room.
+    std::array<std::array<std::array<CellMask, 2>, kSide>, kMaxPieces> mEscape{};  // cells of the bee's column below a bee whose first row is r
 };
 
 }  // namespace ChallengeUnblockPuzzleEscape

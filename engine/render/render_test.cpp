@@ -1,12 +1,16 @@
 // World drawing: camera projections, sprite placement and the texture cache.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+
+#include <SDL_image.h>
 
 using namespace engine;
 
@@ -153,6 +157,38 @@ TEST_F(RenderTest, OnlyQuadsThatReachTheViewAreRasterised) {
     EXPECT_EQ(bar->cachedTextureCount(), 1u);
     EXPECT_TRUE(IsRed(30, 200));
     EXPECT_FALSE(IsRed(90, 200));
+}
+
+// Loading art reads its size off the root element instead of rasterising it; the size read must be
+// the rasteriser's own, and anything it might read differently is left to the rasteriser.
+TEST(SvgSize, DeclaredSizeIsTheRasterisersOrNothing) {
+    struct Case {
+        const char* svg;
+        bool declared;
+    } cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48"><rect width="9" height="9"/></svg>)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="96px" height="48px"/>)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" viewBox="0 0 10 10" width="40" height="20"/>)", true},
+        {R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" data-slice="4 4 4 4" width="24" height="24"/>)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 20"/>)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="10mm"/>)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="12.5" height="8"/>)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 8 8"/>)", false},
+        {"not an svg at all", false},
+    };
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg);
+        const std::optional<Vec2> size = DeclaredSvgSize(c.svg);
+        ASSERT_EQ(size.has_value(), c.declared);
+        if (!size) continue;
+        SDL_RWops* rw = SDL_RWFromConstMem(c.svg, (int)std::strlen(c.svg));
+        SurfacePtr probe(IMG_LoadSVG_RW(rw));
+        SDL_RWclose(rw);
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(size->x, probe->w);
+        EXPECT_EQ(size->y, probe->h);
+    }
 }
 
 TEST_F(RenderTest, TexturesAreCachedBySizeBucket) {

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -92,7 +95,11 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
     if (auto it = mTextures.find(key); it != mTextures.end()) return it->second.get();
     SurfacePtr surface(mRaster(bw, bh));
     SDL_Texture* tex = RenderDevice::CreateTexture(surface.get());
-    if (!tex) return nullptr;
+    if (!tex) {
+        if (!mReported) Log::Error(Str("Sprite ", mName, ": the art could not be drawn at ", bw, " x ", bh));
+        mReported = true;
+        return nullptr;
+    }
     mTextures.emplace(key, TexturePtr(tex));
     return tex;
 }
@@ -107,15 +114,45 @@ std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surfa
     });
 }
 
+std::optional<Vec2> DeclaredSvgSize(std::string_view svg) {
+    const size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    const size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(open, close - open);
+    auto attribute = [&](std::string_view name) -> int {
+        for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+            if (!std::isspace((unsigned char)tag[at - 1])) continue;  // stroke-width and the like
+            size_t i = at + name.size();
+            int value = 0, digits = 0;
+            for (; i < tag.size() && std::isdigit((unsigned char)tag[i]) && digits < 6; ++i, ++digits)
+                value = value * 10 + (tag[i] - '0');
+            if (tag.substr(i, 2) == "px") i += 2;
+            return digits > 0 && i < tag.size() && tag[i] == '"' ? value : 0;
+        }
+        return 0;
+    };
+    const int w = attribute("width=\""), h = attribute("height=\"");
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return Vec2{(float)w, (float)h};
+}
+
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svg) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), (int)svg.size());
-    SurfacePtr probe(IMG_LoadSVG_RW(rw));
-    SDL_RWclose(rw);
-    if (!probe) {
-        Log::Error(Str("Sprite ", name, ": the SVG does not parse"));
-        return nullptr;
+    // The size is read off the root element where it is given in whole pixels: rasterising the art
+    // just to learn its size would cost as much as drawing it, for every picture a screen loads,
+    // shown or not.
+    std::optional<Vec2> size = DeclaredSvgSize(svg);
+    if (!size) {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), (int)svg.size());
+        SurfacePtr probe(IMG_LoadSVG_RW(rw));
+        SDL_RWclose(rw);
+        if (!probe) {
+            Log::Error(Str("Sprite ", name, ": the SVG does not parse"));
+            return nullptr;
+        }
+        size = Vec2{(float)probe->w, (float)probe->h};
     }
-    float w = (float)probe->w, h = (float)probe->h;
+    float w = size->x, h = size->y;
     // Art that stretches as a nine-slice names its borders on the root element:
     // data-slice="left bottom right top" in design pixels.
     Border border;

@@ -42,7 +42,8 @@ void BM_SolveEveryLevel(benchmark::State& state) {
     for (auto _ : state) {
         for (size_t i = 0; i < boards.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(breadthFirst ? solver.SolveBreadthFirst(boards[i]) : solver.Solve(boards[i]));
+            benchmark::DoNotOptimize(breadthFirst ? solver.SolveBreadthFirst(boards[i])
+                                                  : solver.Solve(boards[i]));
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             micros[i] = s * 1e6;
             seconds += s;

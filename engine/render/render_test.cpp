@@ -1,4 +1,5 @@
 // World drawing: camera projections, sprite placement and the texture cache.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,8 +10,6 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-
-#include <SDL_image.h>
 
 using namespace engine;
 
@@ -166,10 +165,13 @@ TEST(SvgSize, DeclaredSizeIsTheRasterisersOrNothing) {
         const char* svg;
         bool declared;
     } cases[] = {
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48"><rect width="9" height="9"/></svg>)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48"><rect width="9" height="9"/></svg>)",
+         true},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="96px" height="48px"/>)", true},
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" viewBox="0 0 10 10" width="40" height="20"/>)", true},
-        {R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" data-slice="4 4 4 4" width="24" height="24"/>)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" viewBox="0 0 10 10" width="40" height="20"/>)",
+         true},
+        {R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" data-slice="4 4 4 4" width="24" height="24"/>)",
+         true},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 20"/>)", false},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="10mm"/>)", false},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="12.5" height="8"/>)", false},

@@ -13,9 +13,9 @@
 
 #include "engine/core/log.h"
 #include "engine/render/render_device.h"
-#include "engine/ui/text_pixels.h"
 #include "engine/resources/embedded.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/text_pixels.h"
 
 namespace engine {
 
@@ -53,7 +53,9 @@ SDL_Texture* RenderDevice::CreateTexture(SDL_Surface* s) {
     return t;
 }
 
-bool RenderDevice::IsOpaque(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) == &gOpaqueMark; }
+bool RenderDevice::IsOpaque(SDL_Texture* t) {
+    return t && SDL_GetTextureUserData(t) == &gOpaqueMark;
+}
 
 Sprite::Sprite(std::string name, float nominalW, float nominalH, Rasterizer raster)
     : mName(std::move(name)), mWidth(nominalW), mHeight(nominalH), mRaster(std::move(raster)) {}

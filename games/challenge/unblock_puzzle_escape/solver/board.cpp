@@ -95,7 +95,8 @@ std::optional<Board> Board::Create(const std::vector<PiecePlace>& pieces, std::s
         for (int o = 0; o <= board.mMaxOffset[i]; ++o) {
             const int left = column - length, right = column + 1;
             board.mEscape[i][o][0] = left >= 0 ? sweep(left, o - 1) : ~CellMask{0};
-            board.mEscape[i][o][1] = right + length <= kSide ? sweep(o + length, right + length - 1) : ~CellMask{0};
+            board.mEscape[i][o][1] =
+                right + length <= kSide ? sweep(o + length, right + length - 1) : ~CellMask{0};
         }
     }
     return board;

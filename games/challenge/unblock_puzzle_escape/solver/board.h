@@ -138,6 +138,7 @@ class Board {
         }
         return blockers;
     }
+
   private:
     Board() = default;
 
@@ -155,7 +156,8 @@ class Board {
     std::array<CellMask, kSide> mBelowBee{};
     // Cells a horizontal piece on the bee's column must sweep to leave it to the left [0] or the right
     // [1]; every cell when the board's edge leaves no room.
-    std::array<std::array<std::array<CellMask, 2>, kSide>, kMaxPieces> mEscape{};  // cells of the bee's column below a bee whose first row is r
+    std::array<std::array<std::array<CellMask, 2>, kSide>, kMaxPieces>
+        mEscape{};  // cells of the bee's column below a bee whose first row is r
 };
 
 }  // namespace ChallengeUnblockPuzzleEscape

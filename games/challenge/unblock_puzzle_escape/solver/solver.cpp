@@ -25,7 +25,8 @@ void Solver::Start(State from, int blockers) {
 std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
     size_t buckets = 0;
     for (const auto& b : mBuckets) buckets += b.capacity() * sizeof(uint32_t);
-    mStats.memoryBytes = mSeen.MemoryBytes() + mNodes.capacity() * sizeof(Node) + buckets + mClosed.capacity() / 8;
+    mStats.memoryBytes =
+        mSeen.MemoryBytes() + mNodes.capacity() * sizeof(Node) + buckets + mClosed.capacity() / 8;
     if (goal == StateTable::kMissing) return std::nullopt;
     Solution solution;
     for (uint32_t at = goal; at != 0; at = mNodes[at].parent) {
@@ -51,9 +52,9 @@ std::optional<Solution> Solver::Solve(const Board& board, State from) {
     };
     push(0, mNodes[0].blockers);
 
-    // The bound never drops by more than the one slide made, so nodes leave the buckets in the order of their best totals, each
-    // with its fewest moves. A position is passed exactly when its bound is 0; a passed child of
-    // a node in bucket f costs at most f moves, and any cheaper goal would have come from an earlier
+    // The bound never drops by more than the one slide made, so nodes leave the buckets in the order of their
+    // best totals, each with its fewest moves. A position is passed exactly when its bound is 0; a passed
+    // child of a node in bucket f costs at most f moves, and any cheaper goal would have come from an earlier
     // bucket. So the first passed position generated is an optimal one.
     uint32_t goal = StateTable::kMissing;
     for (size_t f = 0; f < mBuckets.size() && goal == StateTable::kMissing; ++f) {

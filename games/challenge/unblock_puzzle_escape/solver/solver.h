@@ -36,7 +36,9 @@ class Solver {
     // so its count of expanded positions measures how long a player hunts: the generator ranks
     // levels of one length by it.
     std::optional<Solution> SolveBreadthFirst(const Board& board, State from);
-    std::optional<Solution> SolveBreadthFirst(const Board& board) { return SolveBreadthFirst(board, board.Start()); }
+    std::optional<Solution> SolveBreadthFirst(const Board& board) {
+        return SolveBreadthFirst(board, board.Start());
+    }
 
     const SolveStats& Stats() const { return mStats; }
 
@@ -54,7 +56,7 @@ class Solver {
     std::optional<Solution> PathTo(const Board& board, uint32_t goal);
 
     StateTable mSeen;
-    std::vector<Node> mNodes;                    // breadth-first: also the queue
+    std::vector<Node> mNodes;                     // breadth-first: also the queue
     std::vector<std::vector<uint32_t>> mBuckets;  // best-first: nodes by moves + blockers
     std::vector<bool> mClosed;
     SolveStats mStats;

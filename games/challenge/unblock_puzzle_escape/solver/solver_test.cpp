@@ -7,11 +7,11 @@
 #include <random>
 #include <set>
 
-#include "games/challenge/unblock_puzzle_escape/solver/board.h"
-#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 #include "games/challenge/unblock_puzzle_escape/level_board.h"
 #include "games/challenge/unblock_puzzle_escape/level_data.h"
 #include "games/challenge/unblock_puzzle_escape/level_decoder.h"
+#include "games/challenge/unblock_puzzle_escape/solver/board.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {

@@ -65,7 +65,7 @@ std::optional<Solution> Solver::Solve(const Board& board, State from) {
             mClosed[at] = true;
             ++mStats.expanded;
             const uint8_t moves = node.moves + 1;
-            board.ForEachMove(node.state, [&](State next, int piece, int offset) {
+            board.ForEachMove(node.state, [&](State next, int piece, int offset, CellMask occ) {
                 ++mStats.generated;
                 const uint32_t index = static_cast<uint32_t>(mNodes.size());
                 const uint32_t seen = mSeen.FindOrInsert(next, index);
@@ -79,7 +79,7 @@ std::optional<Solution> Solver::Solve(const Board& board, State from) {
                     push(seen, moves + old.blockers);
                     return false;
                 }
-                const int blockers = board.LowerBound(next);
+                const int blockers = board.LowerBound(next, occ);
                 mNodes.push_back({next, at, static_cast<uint8_t>(piece), static_cast<uint8_t>(offset), moves,
                                   static_cast<uint8_t>(blockers)});
                 mClosed.push_back(false);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -56,10 +57,15 @@ double Percentile(std::vector<double> v, double q) {
 void RunScenario(benchmark::State& state, const Scenario& s) {
     constexpr int kFrames = 240;
     std::vector<double> tick, physics, render, total;
+    double firstFrame = 0;
     for (auto _ : state) {
         App::NativeHandler::SetHost(&gHost);
         Games::RegisterModules();
+        // Start-up as the player waits for it: from building the app to its first frame drawn.
+        const auto bootBegin = std::chrono::steady_clock::now();
         auto app = App::testing::BootShell({.entry = s.entry});
+        app->Step();
+        firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - bootBegin).count();
         app->StepSeconds(1);
         if (s.prepare) s.prepare(*app);
         for (int f = 0; f < kFrames; ++f) {
@@ -76,6 +82,7 @@ void RunScenario(benchmark::State& state, const Scenario& s) {
         state.SetIterationTime(Percentile(total, 0.5));
     }
     const double us = 1e6, budget = 1.0 / 60;
+    state.counters["first_frame_ms"] = firstFrame * 1e3;
     state.counters["update_med_us"] = Percentile(tick, 0.5) * us;
     state.counters["physics_med_us"] = Percentile(physics, 0.5) * us;
     state.counters["render_med_us"] = Percentile(render, 0.5) * us;

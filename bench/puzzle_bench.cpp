@@ -29,8 +29,10 @@ double PeakMemoryMiB() {
     return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
-// Every level solved from its start, one after the other, as the help lookup would off its line.
+// Every level solved from its start, one after the other, as the help lookup would off its line:
+// by the best-first search the game uses (arg 0) and by plain breadth-first search (arg 1).
 void BM_SolveEveryLevel(benchmark::State& state) {
+    const bool breadthFirst = state.range(0) == 1;
     const std::vector<Board> boards = TableBoards();
     Solver solver;
     std::vector<double> micros(boards.size());
@@ -40,7 +42,8 @@ void BM_SolveEveryLevel(benchmark::State& state) {
     for (auto _ : state) {
         for (size_t i = 0; i < boards.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(solver.Solve(boards[i]));
+            benchmark::DoNotOptimize(breadthFirst ? solver.SolveBreadthFirst(boards[i])
+                                                  : solver.Solve(boards[i]));
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             micros[i] = s * 1e6;
             seconds += s;
@@ -54,11 +57,13 @@ void BM_SolveEveryLevel(benchmark::State& state) {
     state.counters["worst_us"] = sorted.back();
     state.counters["worst_level"] =
         static_cast<double>(std::max_element(micros.begin(), micros.end()) - micros.begin() + 1);
+    state.counters["total_ms"] = seconds * 1e3 / state.iterations();
+    state.counters["expanded"] = static_cast<double>(expanded) / state.iterations();
     state.counters["expanded_per_s"] = expanded / seconds;
     state.counters["buffers_KiB"] = buffers / 1024.0;
     state.counters["peak_rss_MiB"] = PeakMemoryMiB();
 }
-BENCHMARK(BM_SolveEveryLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveEveryLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The generator's unit of work: the whole cluster of the last level and every position's distance.
 void BM_ExploreLastLevelCluster(benchmark::State& state) {

@@ -105,7 +105,7 @@ bool AppRunner::Init() {
     if (mConfig.headless) {
         int w = mConfig.width > 0 ? mConfig.width : (int)mConfig.designSize.x;
         int h = mConfig.height > 0 ? mConfig.height : (int)mConfig.designSize.y;
-        mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat);
         mRenderer = mSurface ? SDL_CreateSoftwareRenderer(mSurface) : nullptr;
     } else if (OpenWindow()) {
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -215,7 +215,7 @@ void AppRunner::Resize(int w, int h) {
     if (mSurface) {
         SDL_DestroyRenderer(mRenderer);
         SDL_FreeSurface(mSurface);
-        mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat);
         mRenderer = SDL_CreateSoftwareRenderer(mSurface);
         RenderDevice::SetRenderer(mRenderer);
         Resources::ClearCache();  // textures belonged to the old renderer
@@ -427,7 +427,12 @@ int AppRunner::Run() {
 bool AppRunner::SaveScreenshot(const std::string& path) {
     SDL_Surface* shot = mSurface;
     SurfacePtr owned;
-    if (!shot) {
+    if (shot) {
+        // The PNG's byte order; the target keeps the one it draws fastest in.
+        owned.reset(SDL_ConvertSurfaceFormat(mSurface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!owned) return false;
+        shot = owned.get();
+    } else {
         int w, h;
         SDL_GetRendererOutputSize(mRenderer, &w, &h);
         owned.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));

@@ -21,8 +21,13 @@ public:
         sViewX = x;
         sViewY = y;
     }
-    // Creates a texture from a surface with linear filtering and blending on; frees nothing.
+    // Creates a texture from a surface with linear filtering and blending on; frees nothing. The
+    // pixels are kept as ARGB8888, the format the software renderer copies and scales fastest.
     static SDL_Texture* CreateTexture(SDL_Surface* s);
+    // Whether a texture made by CreateTexture has no pixel that is not fully opaque.
+    static bool IsOpaque(SDL_Texture* t);
+    // The pixel format CreateTexture keeps and a software target should have.
+    static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 private:
     static inline SDL_Renderer* sRenderer = nullptr;

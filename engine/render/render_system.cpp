@@ -26,7 +26,8 @@ void Collect(GameObject* o, std::vector<Camera*>& cams, std::vector<Renderer2D*>
 void RenderSystem::RenderFrame(Scene& scene) {
     SDL_Renderer* ren = RenderDevice::renderer();
     if (!ren) return;
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+    // Opaque fills replace the pixels: blending them costs the software renderer many times more.
+    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
     SDL_RenderClear(ren);  // letterbox bars stay black
 
@@ -42,8 +43,11 @@ void RenderSystem::RenderFrame(Scene& scene) {
         if (cam->clearWithColor) {
             Color c = cam->backgroundColor;
             SDL_SetRenderDrawColor(ren, c.R8(), c.G8(), c.B8(), 255);
+            SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(ren, &view);
         }
+        // Whatever a camera's renderers fill themselves may be translucent.
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
         std::vector<Renderer2D*> visible;
         for (Renderer2D* r : renderers)
             if (cam->cullingMask & (1u << (r->gameObject()->layer() & 31))) visible.push_back(r);
@@ -55,6 +59,7 @@ void RenderSystem::RenderFrame(Scene& scene) {
     }
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](ScreenOverlay* a, ScreenOverlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
     for (ScreenOverlay* o : overlays) o->DrawOverlay();
     SDL_RenderSetClipRect(ren, nullptr);
 }

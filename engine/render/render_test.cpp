@@ -1,5 +1,8 @@
 // World drawing: camera projections, sprite placement and the texture cache.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -18,7 +21,7 @@ protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 400, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 400, 32, RenderDevice::kPixelFormat);
         renderer = SDL_CreateSoftwareRenderer(surface);
         RenderDevice::SetRenderer(renderer);
         RenderDevice::SetViewportOrigin(0, 0);
@@ -37,6 +40,11 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     uint32_t Pixel(int x, int y) const { return ((uint32_t*)surface->pixels)[y * surface->pitch / 4 + x]; }
+    SDL_Color Rgb(int x, int y) const {
+        SDL_Color c;
+        SDL_GetRGBA(Pixel(x, y), surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
     bool IsRed(int x, int y) const {
         uint8_t r, g, b, a;
         SDL_GetRGBA(Pixel(x, y), surface->format, &r, &g, &b, &a);
@@ -98,6 +106,91 @@ TEST_F(RenderTest, SpriteIsDrawnWhereItsBoundsSay) {
     cam->cullingMask = ~(1u << 3);
     RenderSystem::RenderFrame(scene);
     EXPECT_FALSE(IsRed(150, 150));
+}
+
+// Opaque art at full alpha is copied without blending; a translucent tint or a turn must still
+// blend, or the quad would paint its see-through parts (a turned quad's corners) over the scene.
+TEST_F(RenderTest, OpaqueArtLooksTheSameWhetherCopiedOrBlended) {
+    cam->backgroundColor = Color::RGB(0x00ff00);
+    GameObject* o = scene.CreateObject("Box");
+    o->transform().SetLocalPosition({0.5f, 0.5f, 0});
+    auto* sr = o->AddComponent<SpriteRenderer>(RedSquare());
+    struct Case {
+        float alpha, angle;
+        int redCentre, greenCentre;  // at screen (150, 150)
+    } cases[] = {{1, 0, 255, 0}, {0.5f, 0, 128, 127}, {1, 45, 255, 0}, {1, 180, 255, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << ", angle " << c.angle);
+        sr->color = {1, 1, 1, c.alpha};
+        o->transform().SetLocalEulerZ(c.angle);
+        RenderSystem::RenderFrame(scene);
+        SDL_Color centre = Rgb(150, 150);
+        EXPECT_NEAR(centre.r, c.redCentre, 1);
+        EXPECT_NEAR(centre.g, c.greenCentre, 1);
+        EXPECT_EQ(centre.b, 0);
+        // Just inside the unturned square's corner: outside the square turned by 45 degrees.
+        SDL_Color corner = Rgb(103, 103);
+        if (c.angle == 45) EXPECT_EQ(corner.g, 255) << "the turned square's corner covered the background";
+        EXPECT_EQ(Rgb(50, 50).g, 255);  // beyond the square: untouched
+    }
+}
+
+// Quads that cannot reach the view are skipped before their art is rasterised; a turned quad is
+// judged by where it reaches after the turn, not by its unturned rectangle.
+TEST_F(RenderTest, OnlyQuadsThatReachTheViewAreRasterised) {
+    auto far = RedSquare();
+    GameObject* gone = scene.CreateObject("FarAway");
+    gone->transform().SetLocalPosition({5, 0, 0});
+    gone->AddComponent<SpriteRenderer>(far);
+
+    auto bar = RedSquare();
+    GameObject* turned = scene.CreateObject("Bar");
+    // 0.2 x 2 units at x -1.3: unturned it lies left of the view (x -1..1); turned a quarter it
+    // reaches from x -2.3 to -0.3, into the view's left edge.
+    turned->transform().SetLocalPosition({-1.3f, 0, 0});
+    turned->transform().SetLocalEulerZ(90);
+    turned->AddComponent<SpriteRenderer>(bar)->drawSize = {0.2f, 2};
+
+    RenderSystem::RenderFrame(scene);
+    EXPECT_EQ(far->cachedTextureCount(), 0u);
+    EXPECT_EQ(bar->cachedTextureCount(), 1u);
+    EXPECT_TRUE(IsRed(30, 200));
+    EXPECT_FALSE(IsRed(90, 200));
+}
+
+// Loading art reads its size off the root element instead of rasterising it; the size read must be
+// the rasteriser's own, and anything it might read differently is left to the rasteriser.
+TEST(SvgSize, DeclaredSizeIsTheRasterisersOrNothing) {
+    struct Case {
+        const char* svg;
+        bool declared;
+    } cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48"><rect width="9" height="9"/></svg>)",
+         true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="96px" height="48px"/>)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" viewBox="0 0 10 10" width="40" height="20"/>)",
+         true},
+        {R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" data-slice="4 4 4 4" width="24" height="24"/>)",
+         true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 20"/>)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="10mm"/>)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="12.5" height="8"/>)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 8 8"/>)", false},
+        {"not an svg at all", false},
+    };
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg);
+        const std::optional<Vec2> size = DeclaredSvgSize(c.svg);
+        ASSERT_EQ(size.has_value(), c.declared);
+        if (!size) continue;
+        SDL_RWops* rw = SDL_RWFromConstMem(c.svg, (int)std::strlen(c.svg));
+        SurfacePtr probe(IMG_LoadSVG_RW(rw));
+        SDL_RWclose(rw);
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(size->x, probe->w);
+        EXPECT_EQ(size->y, probe->h);
+    }
 }
 
 TEST_F(RenderTest, TexturesAreCachedBySizeBucket) {

@@ -4,15 +4,18 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/render_device.h"
-#include "engine/ui/text_pixels.h"
 #include "engine/resources/embedded.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/text_pixels.h"
 
 namespace engine {
 
@@ -20,12 +23,38 @@ void TextureDeleter::operator()(SDL_Texture* t) const {
     if (t && RenderDevice::renderer()) SDL_DestroyTexture(t);
 }
 
+namespace {
+// The user-data mark of a texture without a translucent pixel.
+char gOpaqueMark;
+
+bool AllOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = (const Uint32*)((const Uint8*)s->pixels + (size_t)y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+}  // namespace
+
 SDL_Texture* RenderDevice::CreateTexture(SDL_Surface* s) {
     if (!sRenderer || !s) return nullptr;
+    SurfacePtr converted;
+    if (s->format->format != kPixelFormat) {
+        converted.reset(SDL_ConvertSurfaceFormat(s, kPixelFormat, 0));
+        if (!converted) return nullptr;
+        s = converted.get();
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Texture* t = SDL_CreateTextureFromSurface(sRenderer, s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (SDL_MUSTLOCK(s) == 0 && AllOpaque(s)) SDL_SetTextureUserData(t, &gOpaqueMark);
     return t;
+}
+
+bool RenderDevice::IsOpaque(SDL_Texture* t) {
+    return t && SDL_GetTextureUserData(t) == &gOpaqueMark;
 }
 
 Sprite::Sprite(std::string name, float nominalW, float nominalH, Rasterizer raster)
@@ -68,7 +97,11 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
     if (auto it = mTextures.find(key); it != mTextures.end()) return it->second.get();
     SurfacePtr surface(mRaster(bw, bh));
     SDL_Texture* tex = RenderDevice::CreateTexture(surface.get());
-    if (!tex) return nullptr;
+    if (!tex) {
+        if (!mReported) Log::Error(Str("Sprite ", mName, ": the art could not be drawn at ", bw, " x ", bh));
+        mReported = true;
+        return nullptr;
+    }
     mTextures.emplace(key, TexturePtr(tex));
     return tex;
 }
@@ -83,15 +116,45 @@ std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surfa
     });
 }
 
+std::optional<Vec2> DeclaredSvgSize(std::string_view svg) {
+    const size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    const size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(open, close - open);
+    auto attribute = [&](std::string_view name) -> int {
+        for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+            if (!std::isspace((unsigned char)tag[at - 1])) continue;  // stroke-width and the like
+            size_t i = at + name.size();
+            int value = 0, digits = 0;
+            for (; i < tag.size() && std::isdigit((unsigned char)tag[i]) && digits < 6; ++i, ++digits)
+                value = value * 10 + (tag[i] - '0');
+            if (tag.substr(i, 2) == "px") i += 2;
+            return digits > 0 && i < tag.size() && tag[i] == '"' ? value : 0;
+        }
+        return 0;
+    };
+    const int w = attribute("width=\""), h = attribute("height=\"");
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return Vec2{(float)w, (float)h};
+}
+
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svg) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), (int)svg.size());
-    SurfacePtr probe(IMG_LoadSVG_RW(rw));
-    SDL_RWclose(rw);
-    if (!probe) {
-        Log::Error(Str("Sprite ", name, ": the SVG does not parse"));
-        return nullptr;
+    // The size is read off the root element where it is given in whole pixels: rasterising the art
+    // just to learn its size would cost as much as drawing it, for every picture a screen loads,
+    // shown or not.
+    std::optional<Vec2> size = DeclaredSvgSize(svg);
+    if (!size) {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), (int)svg.size());
+        SurfacePtr probe(IMG_LoadSVG_RW(rw));
+        SDL_RWclose(rw);
+        if (!probe) {
+            Log::Error(Str("Sprite ", name, ": the SVG does not parse"));
+            return nullptr;
+        }
+        size = Vec2{(float)probe->w, (float)probe->h};
     }
-    float w = (float)probe->w, h = (float)probe->h;
+    float w = size->x, h = size->y;
     // Art that stretches as a nine-slice names its borders on the root element:
     // data-slice="left bottom right top" in design pixels.
     Border border;

@@ -6,7 +6,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/live_count.h"
 #include "engine/core/math.h"
@@ -61,8 +63,13 @@ private:
     Rasterizer mRaster;
     std::map<std::pair<int, int>, TexturePtr> mTextures;
     unsigned mGeneration = 0;  // the renderer the textures belong to
+    bool mReported = false;    // art that cannot be drawn is logged once, not every frame
     engine::LiveCount<Sprite> mLive;
 };
+
+// The size an SVG's root element declares in whole pixels (width="120" or "120px"), as the SVG
+// rasteriser reads it; nothing when it says otherwise (other units, fractions, only a viewBox).
+std::optional<Vec2> DeclaredSvgSize(std::string_view svg);
 
 // Registers the sprite loader: "Emoji/<emoji>" renders a colour emoji, paths under a registered
 // prefix come from that prefix's provider, other paths from the embedded art (SVG or PNG).

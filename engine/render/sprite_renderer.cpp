@@ -1,6 +1,7 @@
 // Sprite drawing in the world and the shared quad routines.
 #include "engine/render/sprite_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -11,15 +12,46 @@
 
 namespace engine {
 
+namespace {
+// Tint for the next copy. Art without a translucent pixel, drawn at full alpha and square to the
+// screen, replaces what lies under it: the same pixels as blending, at a fraction of the cost.
+void SetTint(SDL_Texture* tex, Color tint, bool square) {
+    SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetTextureAlphaMod(tex, tint.A8());
+    const bool replace = square && tint.A8() == 255 && RenderDevice::IsOpaque(tex);
+    SDL_SetTextureBlendMode(tex, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// Whether a quad (target pixels), turned about its pivot, can reach the clip rectangle. Turned
+// quads are bounded by the circle their corners sweep, which is never too small.
+bool ReachesClip(SDL_Renderer* ren, const SDL_FRect& dst, float angle, SDL_FPoint pivot) {
+    SDL_Rect clip;
+    if (SDL_RenderIsClipEnabled(ren)) {
+        SDL_RenderGetClipRect(ren, &clip);
+    } else {
+        clip.x = clip.y = 0;
+        SDL_GetRendererOutputSize(ren, &clip.w, &clip.h);
+    }
+    float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+    if (std::fmod(angle, 360.0f) != 0) {
+        const float px = std::max(pivot.x, dst.w - pivot.x), py = std::max(pivot.y, dst.h - pivot.y);
+        const float radius = std::sqrt(px * px + py * py);
+        const float cx = dst.x + pivot.x, cy = dst.y + pivot.y;
+        x0 = cx - radius, x1 = cx + radius, y0 = cy - radius, y1 = cy + radius;
+    }
+    return x1 > clip.x && y1 > clip.y && x0 < clip.x + clip.w && y0 < clip.y + clip.h;
+}
+}  // namespace
+
 bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Color tint, bool flipX, bool flipY) {
     SDL_Renderer* ren = RenderDevice::renderer();
     if (!ren || r.w < 0.5f || r.h < 0.5f || tint.a <= 0.001f) return false;
-    SDL_Texture* tex = sprite.TextureFor((int)std::ceil(r.w), (int)std::ceil(r.h));
-    if (!tex) return false;
-    SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
-    SDL_SetTextureAlphaMod(tex, tint.A8());
     SDL_FRect dst{r.x + RenderDevice::viewportX(), r.y + RenderDevice::viewportY(), r.w, r.h};
     SDL_FPoint center{pivot.x, pivot.y};
+    if (!ReachesClip(ren, dst, angle, center)) return true;  // nothing of it would show
+    SDL_Texture* tex = sprite.TextureFor((int)std::ceil(r.w), (int)std::ceil(r.h));
+    if (!tex) return false;
+    SetTint(tex, tint, std::fmod(angle, 360.0f) == 0);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     return SDL_RenderCopyExF(ren, tex, nullptr, &dst, angle, &center, (SDL_RendererFlip)flip) == 0;
 }
@@ -29,6 +61,8 @@ bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint
     if (!b.any()) return DrawSpriteQuad(sprite, r, 0, {r.w / 2, r.h / 2}, tint);
     SDL_Renderer* ren = RenderDevice::renderer();
     if (!ren || r.w < 1 || r.h < 1 || tint.a <= 0.001f) return false;
+    const SDL_FRect whole{r.x + RenderDevice::viewportX(), r.y + RenderDevice::viewportY(), r.w, r.h};
+    if (!ReachesClip(ren, whole, 0, {0, 0})) return true;
     // The texture keeps the art's proportions; its borders are then cut out in texture pixels.
     int tw = std::max(1, (int)std::lround(sprite.width() * borderScale));
     int th = std::max(1, (int)std::lround(sprite.height() * borderScale));
@@ -42,8 +76,7 @@ bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint
     // Borders never overlap when the rectangle is smaller than the corners.
     float fx = std::min(1.0f, r.w / std::max(dl + dr, 1.0f)), fy = std::min(1.0f, r.h / std::max(dt + db, 1.0f));
     dl *= fx, dr *= fx, dt *= fy, db *= fy;
-    SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
-    SDL_SetTextureAlphaMod(tex, tint.A8());
+    SetTint(tex, tint, true);
     float sx[4] = {0, sl, realW - sr, (float)realW}, sy[4] = {0, st, realH - sb, (float)realH};
     // Whole-pixel edges, shared by neighbouring pieces, so no seam shows between them.
     float ox = r.x + RenderDevice::viewportX(), oy = r.y + RenderDevice::viewportY();

@@ -204,7 +204,7 @@ std::vector<Made> MakeOptions(const ClusterSummary& summary, int length, int row
         const BlockData data = DecodeLevel(cells);
         const std::optional<Board> level = ToBoard(data, error);
         if (!level) return {};
-        const std::optional<Solution> solution = solver.Solve(*level);
+        const std::optional<Solution> solution = solver.SolveBreadthFirst(*level);
         if (!solution || static_cast<int>(solution->moves.size()) != length) {
             *error = "level " + cells + " does not solve in " + std::to_string(length) + " moves";
             return {};

@@ -85,6 +85,20 @@ std::optional<Board> Board::Create(const std::vector<PiecePlace>& pieces, std::s
     for (int r = 0; r <= kExitRow; ++r) {
         for (int y = r + 2; y < kSide; ++y) board.mBelowBee[r] |= CellMask{1} << (y * kSide + column);
     }
+    for (int i = 0; i < board.mHorizontalCount; ++i) {
+        const int length = board.mLength[i], row = board.mLine[i];
+        auto sweep = [&](int from, int to) {  // columns from..to of the piece's row
+            CellMask m = 0;
+            for (int x = from; x <= to; ++x) m |= CellMask{1} << (row * kSide + x);
+            return m;
+        };
+        for (int o = 0; o <= board.mMaxOffset[i]; ++o) {
+            const int left = column - length, right = column + 1;
+            board.mEscape[i][o][0] = left >= 0 ? sweep(left, o - 1) : ~CellMask{0};
+            board.mEscape[i][o][1] =
+                right + length <= kSide ? sweep(o + length, right + length - 1) : ~CellMask{0};
+        }
+    }
     return board;
 }
 

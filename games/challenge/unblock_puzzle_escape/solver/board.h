@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "games/challenge/unblock_puzzle_escape/level_format.h"
@@ -76,7 +77,8 @@ class Board {
     }
 
     // Calls f(next, piece, offset) for every single slide, in internal piece numbering, until f
-    // returns true; returns whether it was stopped.
+    // returns true; returns whether it was stopped. A callback that also takes a CellMask is given
+    // the next position's occupancy.
     template <class F>
     bool ForEachMove(State state, F&& f) const {
         const CellMask occ = Occupancy(state);
@@ -85,11 +87,18 @@ class Board {
             const int at = Offset(state, i);
             const CellMask others = occ & ~mMask[i][at];
             const State base = state & ~(State{7} << shift);
+            auto call = [&](int o) {
+                if constexpr (std::is_invocable_v<F, State, int, int, CellMask>) {
+                    return f(base | (State(o) << shift), i, o, others | mMask[i][o]);
+                } else {
+                    return f(base | (State(o) << shift), i, o);
+                }
+            };
             for (int o = at - 1; o >= 0 && (mMask[i][o] & others) == 0; --o) {
-                if (f(base | (State(o) << shift), i, o)) return true;
+                if (call(o)) return true;
             }
             for (int o = at + 1; o <= mMaxOffset[i] && (mMask[i][o] & others) == 0; ++o) {
-                if (f(base | (State(o) << shift), i, o)) return true;
+                if (call(o)) return true;
             }
         }
         return false;
@@ -117,6 +126,25 @@ class Board {
 
     int Offset(State state, int piece) const { return static_cast<int>((state >> (3 * piece)) & 7); }
 
+    // A lower bound of the slides still needed to pass: the horizontal pieces standing in the bee's
+    // way (each covers one cell of its column at most, and each must slide), plus one when any of
+    // them cannot leave the column on either side before some other piece has moved. One slide
+    // lowers the bound by one at most: it frees one blocker, or changes what stands beside some.
+    int LowerBound(State state) const { return LowerBound(state, Occupancy(state)); }
+    // The same given the position's occupancy. Below the bee in its column stand only horizontal
+    // pieces: a vertical one there could never leave, and the search never starts from such a board.
+    int LowerBound(State state, CellMask occ) const {
+        const CellMask below = mBelowBee[Offset(state, mBee)];
+        const int blockers = __builtin_popcountll(occ & below);
+        if (blockers == 0) return 0;
+        for (int i = 0; i < mHorizontalCount; ++i) {
+            const int at = Offset(state, i);
+            if ((mMask[i][at] & below) == 0) continue;
+            if ((occ & mEscape[i][at][0]) != 0 && (occ & mEscape[i][at][1]) != 0) return blockers + 1;
+        }
+        return blockers;
+    }
+
   private:
     Board() = default;
 
@@ -131,7 +159,11 @@ class Board {
     std::array<int, kMaxPieces> mLine{};
     std::array<int, kMaxPieces> mMaxOffset{};
     std::array<std::array<CellMask, kSide>, kMaxPieces> mMask{};
-    std::array<CellMask, kSide> mBelowBee{};  // cells of the bee's column below a bee whose first row is r
+    std::array<CellMask, kSide> mBelowBee{};
+    // Cells a horizontal piece on the bee's column must sweep to leave it to the left [0] or the right
+    // [1]; every cell when the board's edge leaves no room.
+    std::array<std::array<std::array<CellMask, 2>, kSide>, kMaxPieces>
+        mEscape{};  // cells of the bee's column below a bee whose first row is r
 };
 
 }  // namespace ChallengeUnblockPuzzleEscape

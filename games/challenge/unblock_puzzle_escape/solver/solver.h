@@ -1,4 +1,4 @@
-// Exact breadth-first solver: an optimal move list from any position, in the stored-solution encoding.
+// Exact solver: an optimal move list from any position, in the stored-solution encoding.
 #pragma once
 
 #include <optional>
@@ -27,17 +27,38 @@ struct SolveStats {
 class Solver {
   public:
     // Nothing when no passed position can be reached, or a vertical piece under the bee bars its way.
+    // Best-first (A*) on slides made plus Board::LowerBound, which never overestimates: the same number
+    // of moves as the breadth-first search, found after a fraction of its positions.
     std::optional<Solution> Solve(const Board& board, State from);
     std::optional<Solution> Solve(const Board& board) { return Solve(board, board.Start()); }
+
+    // The same length by plain breadth-first search. It meets every position nearer than the answer,
+    // so its count of expanded positions measures how long a player hunts: the generator ranks
+    // levels of one length by it.
+    std::optional<Solution> SolveBreadthFirst(const Board& board, State from);
+    std::optional<Solution> SolveBreadthFirst(const Board& board) {
+        return SolveBreadthFirst(board, board.Start());
+    }
 
     const SolveStats& Stats() const { return mStats; }
 
   private:
+    struct Node {
+        State state;
+        uint32_t parent;
+        uint8_t piece, offset;
+        uint8_t moves;     // slides from the start on the best path known
+        uint8_t blockers;  // Board::LowerBound: slides still to make at least
+    };
+    // Answers a position that needs no search; false when it must be searched.
+    bool Trivial(const Board& board, State from, std::optional<Solution>& answer);
+    void Start(State from, int blockers);
+    std::optional<Solution> PathTo(const Board& board, uint32_t goal);
+
     StateTable mSeen;
-    std::vector<State> mStates;  // also the queue: breadth-first order
-    std::vector<uint32_t> mParent;
-    std::vector<uint8_t> mPiece;
-    std::vector<uint8_t> mOffset;
+    std::vector<Node> mNodes;                     // breadth-first: also the queue
+    std::vector<std::vector<uint32_t>> mBuckets;  // best-first: nodes by moves + blockers
+    std::vector<bool> mClosed;
     SolveStats mStats;
 };
 

@@ -7,10 +7,11 @@
 #include <random>
 #include <set>
 
+#include "games/challenge/unblock_puzzle_escape/level_board.h"
+#include "games/challenge/unblock_puzzle_escape/level_data.h"
+#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
 #include "games/challenge/unblock_puzzle_escape/solver/board.h"
 #include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
-#include "games/challenge/unblock_puzzle_escape/level_board.h"
-#include "games/challenge/unblock_puzzle_escape/level_decoder.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {
@@ -109,18 +110,41 @@ TEST(UnblockSolver, AgreesWithTheBackwardSearchOverWholeClusters) {
         for (int sample = 0; sample < 12; ++sample) {
             const size_t i = rng() % cluster.Size();
             const State from = cluster.StateAt(i);
-            const std::optional<Solution> solution = solver.Solve(board, from);
+            const std::optional<Solution> best = solver.Solve(board, from);
+            const std::optional<Solution> plain = solver.SolveBreadthFirst(board, from);
             if (cluster.DistanceAt(i) == Cluster::kUnsolvable) {
-                EXPECT_FALSE(solution) << board.ToBoardString(from);
+                EXPECT_FALSE(best) << board.ToBoardString(from);
+                EXPECT_FALSE(plain) << board.ToBoardString(from);
                 continue;
             }
             ++solvable;
-            ASSERT_TRUE(solution) << board.ToBoardString(from);
-            EXPECT_EQ(solution->clearingMoves, cluster.DistanceAt(i)) << board.ToBoardString(from);
-            ExpectSound(board, from, *solution);
+            for (const std::optional<Solution>& solution : {best, plain}) {
+                ASSERT_TRUE(solution) << board.ToBoardString(from);
+                EXPECT_EQ(solution->clearingMoves, cluster.DistanceAt(i)) << board.ToBoardString(from);
+                ExpectSound(board, from, *solution);
+            }
         }
     }
     EXPECT_GT(solvable, 300) << "the sample should be mostly solvable boards";
+}
+
+// The best-first search must stay exactly optimal on the levels players meet, not only on random
+// boards: the same length as the plain breadth-first search on every level of the table.
+TEST(UnblockSolver, BestFirstMatchesBreadthFirstOnEveryLevel) {
+    Solver solver;
+    uint64_t bestExpanded = 0, plainExpanded = 0;
+    for (size_t n = 0; n < LevelData::data.size(); ++n) {
+        const Board board = *ToBoard(DecodeLevel(LevelData::data[n]));
+        const std::optional<Solution> plain = solver.SolveBreadthFirst(board);
+        plainExpanded += solver.Stats().expanded;
+        const std::optional<Solution> best = solver.Solve(board);
+        bestExpanded += solver.Stats().expanded;
+        ASSERT_TRUE(plain && best) << "level " << n + 1;
+        EXPECT_EQ(best->clearingMoves, plain->clearingMoves) << "level " << n + 1;
+        ExpectSound(board, board.Start(), *best);
+    }
+    // The bound is what makes it worth its bookkeeping.
+    EXPECT_LT(bestExpanded, plainExpanded);
 }
 
 // Every single slide from a cell grid, the slow obvious way, as board strings.

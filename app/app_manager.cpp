@@ -20,7 +20,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "i18n/language_manager.h"
+#include "engine/ui/button.h"
+#include "i18n/language_screen.h"
+#include "app/setting.h"
 #include "tv/tv_focus_manager.h"
+#include "tv/tv_privacy.h"
 
 namespace App {
 using engine::GameObject;
@@ -34,6 +38,8 @@ void PushFocus(const FocusData& data, const std::string& base) {
 void PopFocus() {
     if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
 }
+// The loaded game's root, as every game module is instantiated.
+constexpr const char* kGameRoot = "/GameContainer/Game(Clone)/";
 void SetActive(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
@@ -128,12 +134,37 @@ bool AppManager::inMainPhase() const {
 }
 
 void AppManager::BackKey() {
-    // The remote's back key leaves a game for the dashboard, as the home control does; it works
-    // in games whose own focus map does not reach that control. A shared screen over the game
-    // keeps it where it is.
-    if (!mShowDashboard() || !inMainPhase() || (mDashboard && mDashboard->activeSelf())) return;
-    for (GameObject* o : {mSetting, mConfirm, mCommonGameResult, mCommonLevelSelector, mTVFirst})
-        if (o && o->activeSelf()) return;
+    // Back (Escape, a phone's back key, a controller's east button) closes the topmost overlay
+    // through the same call as its close control, and only that. With nothing open it leaves the
+    // game's play screen for its menu, then the game for the dashboard. The result screen and the
+    // TV consent wait for an answer: Back leaves them as they are.
+    if (!inMainPhase()) return;
+    auto open = [](GameObject* o) { return o && o->activeInHierarchy(); };
+    if (GameObject* privacy = GameObject::Find("/Canvas/TVPrivacy"); open(privacy)) {
+        if (auto* page = privacy->GetComponent<TVPrivacy>()) page->OnClose();
+        return;
+    }
+    if (open(mTVFirst)) return;
+    if (open(mConfirm)) return HideConfirm();
+    if (auto* setting = mSetting ? mSetting->GetComponent<Setting>() : nullptr; setting && open(mSetting)) {
+        if (open(setting->mLanguageSelect)) {
+            if (auto* language = setting->mLanguageSelect->GetComponent<Zorvi::Language>()) language->OnClose();
+            return;
+        }
+        return HideSetting();
+    }
+    if (open(mSetting)) return HideSetting();
+    if (open(mCommonLevelSelector)) return HideCommonLevelSelector();
+    if (open(mCommonGameResult)) return;
+    if (mDashboard && mDashboard->activeSelf()) return;
+    // A game's play screen offers its way back to its own menu as "Canvas/Game/BtnGroup/Quit".
+    if (auto* quit = GameObject::Find(std::string(kGameRoot) + "Canvas/Game/BtnGroup/Quit"); open(quit)) {
+        if (auto* button = quit->GetComponent<engine::Button>(); button && button->interactable()) {
+            button->Click();
+            return;
+        }
+    }
+    if (!mShowDashboard()) return;
     GameObject* container = GameObject::Find("GameContainer");
     if (container && container->childCount() > 0) JumpToDashboard();
 }

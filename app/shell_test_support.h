@@ -22,6 +22,7 @@ struct BootOptions {
     std::string dataDir;      // empty: a fresh temporary one
     bool keepDataDir = false;  // for a second run on the same data (a restart)
     std::optional<bool> showPrivacy;
+    std::optional<bool> lockLanguage;
     // The dashboard's sections, {ShowChallenge, ShowMini}; the shipped build shows both.
     std::optional<std::pair<bool, bool>> dashboardSections;
     uint64_t seed = 1;
@@ -36,6 +37,7 @@ inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o)
     cl.device = o.device;
     ApplyBuildOverrides(cl);
     if (o.showPrivacy) Zorvi::GamesData::SetShowPrivacyForTests(*o.showPrivacy);
+    if (o.lockLanguage) Zorvi::GamesData::SetLockLanguageForTests(*o.lockLanguage);
     if (o.dashboardSections)
         Zorvi::GamesData::SetDashboardSectionsForTests(o.dashboardSections->first, o.dashboardSections->second);
     engine::testing::HarnessOptions opt;

@@ -322,6 +322,7 @@ bool AppRunner::PollSdl() {
                 // Controllers count from 1, as remote controls present themselves.
                 switch (ev.cbutton.button) {
                     case SDL_CONTROLLER_BUTTON_A: Input::PadButton0Down(mPads.Number(ev.cbutton.which)); break;
+                    case SDL_CONTROLLER_BUTTON_B: Input::KeyDown(Key::Escape); break;  // east: Back
                     case SDL_CONTROLLER_BUTTON_DPAD_UP: Input::KeyDown(Key::Up); break;
                     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Input::KeyDown(Key::Down); break;
                     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Input::KeyDown(Key::Left); break;

@@ -19,6 +19,7 @@ file(GLOB ZORVI_SHELL_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell_te
 zorvi_test(shell_test ${ZORVI_SHELL_TESTS} LIBS zorvi_shell)
 # The dashboard opens real game modules, so its test links them.
 zorvi_test(dashboard_test ${CMAKE_CURRENT_LIST_DIR}/dashboard_test.cpp LIBS zorvi_games zorvi_shell)
+zorvi_test(gold_anima_test ${CMAKE_CURRENT_LIST_DIR}/gold_anima_test.cpp LIBS zorvi_games zorvi_shell)
 
 # The binary itself: a headless run writes its screenshot; a bad flag exits with code 2.
 add_test(NAME zorvi_headless_screenshot

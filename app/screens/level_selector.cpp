@@ -6,7 +6,9 @@
 #include "app/common_level_selector.h"
 #include "app/games_data.h"
 #include "app/level_item.h"
+#include "app/game_shell.h"
 #include "app/shared_screens.h"
+#include "app/shell_texts.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
@@ -57,8 +59,37 @@ GameObject* BuildLevelItem(GameObject* grid) {
         *stars[k] = AddImage(s, li->mStarGray);
         (*stars[k])->raycastTarget = false;
     }
+    // The level to play next wears a badge over its (empty) stars; the ones beyond it a padlock
+    // instead of their number.
+    GameObject* lock = Node(item, "Lock", kCenter, {0, 10}, {64, 64});
+    AddImage(lock, "Shell/selector_lock")->raycastTarget = false;
+    lock->SetActive(false);
+    GameObject* current = Node(item, "Current", kBottom, {0, 4}, {104, 38});
+    AddSliced(current, "Shell/pill", 0.5f, Color::RGB(0xf97316))->raycastTarget = false;
+    Text* now = AddText(Fill(current, "Label", 4, 0, 4, 0), "", 24, {1, 1, 1, 1});
+    now->bold = true;
+    now->wrap = false;
+    current->SetActive(false);
     AddButton(item, [li] { li->onCliclSelect(); });
     return item;
+}
+
+// Marks the frontier (the highest level reached, not yet finished) and locks the levels past it.
+void MarkProgress(CommonLevelSelector* c) {
+    if (!c || !c->mLevelContainer || !GameProgress::instance) return;
+    const int frontier = GameProgress::instance->GetGameLevelNum(c->mKey);
+    GameObject* grid = c->mLevelContainer->gameObject();
+    for (int i = 0; i < grid->childCount(); ++i) {
+        GameObject* item = grid->GetChild(i);
+        auto* li = item->GetComponent<LevelItem>();
+        if (!li || !item->activeSelf()) continue;
+        const bool locked = li->mLevelNumber > frontier && li->mStarCount < 1;
+        item->FindChild("Lock")->SetActive(locked);
+        li->mLevelNum->gameObject()->SetActive(!locked);
+        GameObject* current = item->FindChild("Current");
+        current->SetActive(li->mLevelNumber == frontier);
+        current->GetComponentInChildren<Text>(true)->text = ShellText("CurrentLevel");
+    }
 }
 
 ScrollRect* ScrollOf(GameObject* selector) {
@@ -87,7 +118,11 @@ GameObject* SharedScreens::BuildLevelSelector(GameObject* canvas) {
     GameObject* panel = Node(screen, "Panel", kCenter, {0, landscape ? -12.0f : -30.0f}, panelSize);
     AddSliced(panel, "Shell/panel");
 
-    GameObject* strip = Node(panel, "TabBar", kTop, {0, -30}, {panelSize.x - 80, 88});
+    Text* title = AddText(Node(panel, "Title", kTop, {0, -22}, {panelSize.x - 220, 64}), "", 42, Color::RGB(0x7a3e0c));
+    title->bold = true;
+    title->wrap = false;
+
+    GameObject* strip = Node(panel, "TabBar", kTop, {0, -96}, {panelSize.x - 80, 88});
     AddSliced(strip, "Shell/selector_tab", 1);
     GameObject* tabs = Node(strip, "Tabs", kCenter, {0, 0}, {0, 80});
     auto* h = tabs->AddComponent<HorizontalLayoutGroup>();
@@ -95,8 +130,8 @@ GameObject* SharedScreens::BuildLevelSelector(GameObject* canvas) {
     h->childAlignment = {0.5f, 0.5f};
 
     // The grid scrolls inside the panel below the strip.
-    float viewH = panelSize.y - 160;
-    GameObject* view = Node(panel, "Scroll", kTop, {0, -134}, {690, viewH});
+    float viewH = panelSize.y - 226;
+    GameObject* view = Node(panel, "Scroll", kTop, {0, -200}, {690, viewH});
     view->AddComponent<RectMask>();
     auto* scroll = view->AddComponent<ScrollRect>();
     GameObject* levels = Node(view, "Levels", kTop, kTop, {0, 0}, {680, 124});
@@ -128,6 +163,8 @@ void SharedScreens::ShowLevelSelector(GameObject* selector, const std::string& k
     c->SetGameKey(key);
     c->ShowTabs(count);
     FitTabRow(c);
+    MarkProgress(c);
+    if (GameObject* title = selector->FindChild("Panel/Title")) title->GetComponent<Text>()->text = ShellText("SelectLevel");
     if (ScrollRect* s = ScrollOf(selector)) s->SetVerticalNormalizedPosition(1);
 }
 
@@ -135,6 +172,7 @@ void SharedScreens::ActiveLevelTab(GameObject* selector, int start) {
     auto* c = selector ? selector->GetComponent<CommonLevelSelector>() : nullptr;
     if (!c) return;
     c->ActiveNewTab(start);
+    MarkProgress(c);
     if (ScrollRect* s = ScrollOf(selector)) s->SetVerticalNormalizedPosition(1);
 }
 

@@ -4,6 +4,7 @@
 #include "app/audio_manager.h"
 #include "app/games_data.h"
 #include "app/save_manager.h"
+#include "app/shell_texts.h"
 #include "app/switch_btn.h"
 #include "tv/tv_privacy.h"
 #include "engine/core/game_object.h"
@@ -93,6 +94,7 @@ void Setting::OpenLanguageSelect() {
 void Setting::OnLanguageChange() {
     if (mRegion && LanguageManager::instance)
         mRegion->SetSprite(LanguageManager::instance->GetRegionSprite());
+    for (auto& [label, key] : mRowLabels) label->text = ShellText(key);
 }
 
 }  // namespace App

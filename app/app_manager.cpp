@@ -9,6 +9,7 @@
 #include "app/native_handler.h"
 #include "app/save_manager.h"
 #include "app/shared_screens.h"
+#include "app/shell_texts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -75,6 +76,9 @@ void AppManager::OnDestroy() {
 
 void AppManager::Init() {
     SetActive(mLauncher(), true);
+    // The language is known from here on (its manager has started).
+    if (GameObject* tagline = mLauncher() ? mLauncher()->FindChild("Tagline") : nullptr)
+        if (auto* t = tagline->GetComponent<engine::Text>()) t->text = ShellText("Tagline");
     for (GameObject* o : {mGoldGroup, mGoldAnima, mRTBtnGroup, mDashboard, mCommonGameResult, mCommonLevelSelector,
                           mSetting, mConfirm})
         SetActive(o, false);

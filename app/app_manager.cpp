@@ -76,6 +76,7 @@ void AppManager::OnDestroy() {
 
 void AppManager::Init() {
     SetActive(mLauncher(), true);
+    if (TVFocusManager::instance) TVFocusManager::instance->mCovered = true;
     // The language is known from here on (its manager has started).
     if (GameObject* tagline = mLauncher() ? mLauncher()->FindChild("Tagline") : nullptr)
         if (auto* t = tagline->GetComponent<engine::Text>()) t->text = ShellText("Tagline");
@@ -183,6 +184,7 @@ void AppManager::ReleaseUnusedOnceGone() {
 
 void AppManager::JumpToNext() {
     SetActive(mLauncher(), false);
+    if (TVFocusManager::instance) TVFocusManager::instance->mCovered = false;
     SetActive(mGoldGroup, true);
     SetActive(mRTBtnGroup, true);
     SetActive(mDashboard, mShowDashboard() || mFallbackToDashboard);
@@ -289,11 +291,14 @@ void AppManager::ShowSetting() {
     if (mSetting && mSetting->activeSelf()) return;
     if (AudioManager::instance) AudioManager::instance->PlayBtnSound();
     SetActive(mSetting, true);
-    PushFocus({{"Close", "", "Music/SwitchBtn", "", ""},
-               {"Music/SwitchBtn", "Close", "Sound/SwitchBtn", "", ""},
-               {"Sound/SwitchBtn", "Music/SwitchBtn", "PrivacyPolice", "", ""},
-               {"PrivacyPolice", "Sound/SwitchBtn", "", "", ""}},
-              "/Canvas/Setting/Panel/");
+    // Where the build lets the player change the language, its row joins the column.
+    const char* afterSound = Zorvi::GamesData::LockLanguage() ? "PrivacyPolice" : "Language";
+    FocusData map = {{"Close", "", "Music/SwitchBtn", "", ""},
+                     {"Music/SwitchBtn", "Close", "Sound/SwitchBtn", "", ""},
+                     {"Sound/SwitchBtn", "Music/SwitchBtn", afterSound, "", ""}};
+    if (!Zorvi::GamesData::LockLanguage()) map.push_back({"Language", "Sound/SwitchBtn", "PrivacyPolice", "", ""});
+    map.push_back({"PrivacyPolice", Zorvi::GamesData::LockLanguage() ? "Sound/SwitchBtn" : "Language", "", "", ""});
+    PushFocus(map, "/Canvas/Setting/Panel/");
 }
 
 void AppManager::HideSetting() {
@@ -317,12 +322,25 @@ void AppManager::HideConfirm() {
 }
 
 void AppManager::ShowCommonLevelSelector(const std::string& key, int count, LevelSelectCallback cb) {
+    // Shown again while open: its one map is replaced, not pushed again.
+    bool alreadyOpen = mCommonLevelSelector && mCommonLevelSelector->activeSelf();
     SetActive(mCommonLevelSelector, true);
     SharedScreens::ShowLevelSelector(mCommonLevelSelector, key, count);
     mLevelSelectCB = std::move(cb);
+    FocusData map = SharedScreens::LevelSelectorFocus(mCommonLevelSelector);
+    if (!alreadyOpen)
+        PushFocus(map, SharedScreens::kLevelSelectorBase);
+    else if (TVFocusManager::instance)
+        TVFocusManager::instance->ReplaceFocusData(map, SharedScreens::kLevelSelectorBase);
 }
 
-void AppManager::ActiveLevelTab(int start) { SharedScreens::ActiveLevelTab(mCommonLevelSelector, start); }
+void AppManager::ActiveLevelTab(int start) {
+    SharedScreens::ActiveLevelTab(mCommonLevelSelector, start);
+    // The buttons now carry the new tab's levels.
+    if (TVFocusManager::instance && mCommonLevelSelector && mCommonLevelSelector->activeSelf())
+        TVFocusManager::instance->ReplaceFocusData(SharedScreens::LevelSelectorFocus(mCommonLevelSelector),
+                                                   SharedScreens::kLevelSelectorBase);
+}
 
 void AppManager::OnSelectLevel(int levelNum) {
     if (!mLevelSelectCB) return;
@@ -331,7 +349,11 @@ void AppManager::OnSelectLevel(int levelNum) {
     HideCommonLevelSelector();
 }
 
-void AppManager::HideCommonLevelSelector() { SetActive(mCommonLevelSelector, false); }
+void AppManager::HideCommonLevelSelector() {
+    if (!mCommonLevelSelector || !mCommonLevelSelector->activeSelf()) return;
+    SetActive(mCommonLevelSelector, false);
+    PopFocus();
+}
 
 void AppManager::TryShowTVFirst() {
     if (Zorvi::GamesData::ShowPrivacy() && engine::Prefs::GetInt("TVFirst", 0) != 2) SetActive(mTVFirst, true);

@@ -92,7 +92,7 @@ TEST_F(BackTest, BackClosesTheTopmostOverlayAsItsCloseControlDoesAndNothingElse)
              t.app->StepSeconds(0.2f);
              ASSERT_TRUE(t.app->Click("/Canvas/Setting/Panel/Language")) << t.app->lastError;
          },
-         "/Canvas/Setting/Language", false},
+         "/Canvas/Setting/Language", true},
         {"privacy page over settings",
          [](BackTest& t) {
              t.am()->ShowSetting();
@@ -109,7 +109,7 @@ TEST_F(BackTest, BackClosesTheTopmostOverlayAsItsCloseControlDoesAndNothingElse)
          "/Canvas/Confirm", true},
         {"level selector",
          [](BackTest& t) { t.am()->ShowCommonLevelSelector("ChallengeGuessTheIdiom", 30, [](int) { FAIL(); }); },
-         "/Canvas/CommonLevelSelector", false},
+         "/Canvas/CommonLevelSelector", true},
         {"result screen: it waits for a choice",
          [](BackTest& t) { t.am()->ShowCommonGameResult({3, 0, 3, 0}, [] { FAIL(); }, [] { FAIL(); }, ""); }, "",
          false},

@@ -6,6 +6,7 @@
 #include "app/common_level_selector.h"
 #include "app/games_data.h"
 #include "app/level_item.h"
+#include "app/dashboard_focus.h"
 #include "app/game_shell.h"
 #include "app/shared_screens.h"
 #include "app/shell_texts.h"
@@ -15,6 +16,9 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_builder.h"
+#include "tv/tv_focus_manager.h"
+
+#include <algorithm>
 
 namespace App {
 using namespace engine;
@@ -73,6 +77,34 @@ GameObject* BuildLevelItem(GameObject* grid) {
     AddButton(item, [li] { li->onCliclSelect(); });
     return item;
 }
+
+// Keeps the remote's focused level button inside the scrolling grid's view.
+class FollowFocus : public Component {
+  public:
+    ScrollRect* mScroll = nullptr;
+    void LateUpdate() override {
+        TVFocusManager* tv = TVFocusManager::instance;
+        Focus* f = tv ? tv->GetFocus() : nullptr;
+        if (!f || f->mBasePath != SharedScreens::kLevelSelectorBase || !mScroll || !mScroll->content) return;
+        RectTransform* item = f->GetCurrGUI();
+        if (!item || item->gameObject()->parent() != mScroll->content->gameObject()) return;
+        RectTransform* view = mScroll->viewport;
+        Canvas* canvas = view ? view->canvas() : nullptr;
+        if (!canvas) return;
+        const float k = canvas->scaleFactor(), margin = 24 * k;
+        Rect t = item->ScreenRect(), v = view->ScreenRect();  // pixels, y down from the top
+        float need = 0;                                       // canvas units the grid moves up
+        if (t.y - margin < v.y)
+            need = (t.y - margin - v.y) / k;
+        else if (t.y + t.h + margin > v.y + v.h)
+            need = (t.y + t.h + margin - v.y - v.h) / k;
+        if (need == 0) return;
+        float travel = std::max(0.0f, mScroll->content->height() - view->height());
+        Vec2 p = mScroll->content->anchoredPosition();
+        mScroll->content->SetAnchoredPosition({p.x, std::clamp(p.y + need, 0.0f, travel)});
+        mScroll->StopMovement();
+    }
+};
 
 // Marks the frontier (the highest level reached, not yet finished) and locks the levels past it.
 void MarkProgress(CommonLevelSelector* c) {
@@ -149,6 +181,7 @@ GameObject* SharedScreens::BuildLevelSelector(GameObject* canvas) {
         if (AppManager::instance) AppManager::instance->HideCommonLevelSelector();
     });
 
+    screen->AddComponent<FollowFocus>()->mScroll = scroll;
     auto* c = screen->AddComponent<CommonLevelSelector>();
     c->mLevelSelectorPrefab = BuildTab;
     c->mLevelItemPrefab = BuildLevelItem;
@@ -174,6 +207,35 @@ void SharedScreens::ActiveLevelTab(GameObject* selector, int start) {
     c->ActiveNewTab(start);
     MarkProgress(c);
     if (ScrollRect* s = ScrollOf(selector)) s->SetVerticalNormalizedPosition(1);
+}
+
+FocusData SharedScreens::LevelSelectorFocus(GameObject* selector) {
+    auto* c = selector ? selector->GetComponent<CommonLevelSelector>() : nullptr;
+    if (!c || !c->mTabContainer || !c->mLevelContainer) return {{"Close", "", "", "", ""}};
+    // The tabs on a line of their own, then the active tab's buttons five to a line; Up from the
+    // tabs and Left from the first of them reach the close control.
+    std::vector<std::vector<std::string>> lines(1);
+    std::string first;
+    GameObject* tabs = c->mTabContainer->gameObject();
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        lines[0].push_back("TabBar/Tabs/" + tabs->GetChild(i)->name());
+        if (auto* tab = tabs->GetChild(i)->GetComponent<LevelSelector>(); tab && tab->mIsAct) first = lines[0].back();
+    }
+    GameObject* grid = c->mLevelContainer->gameObject();
+    for (int i = 0; i < grid->childCount(); ++i) {
+        GameObject* item = grid->GetChild(i);
+        if (!item->activeSelf()) break;
+        if (i % 5 == 0) lines.emplace_back();
+        lines.back().push_back("Scroll/Levels/" + item->name());
+        // The focus starts on the last level finished in the tab, the one a player most likely replays.
+        if (auto* li = item->GetComponent<LevelItem>(); li && li->mStarCount >= 1) first = lines.back().back();
+    }
+    FocusData map = DashboardFocusMap(lines, "Close", first);
+    for (FocusRow& row : map) {
+        if (row[0] == "Close") row[2] = row[3] = lines[0].empty() ? "" : lines[0].back();
+        if (!lines[0].empty() && row[0] == lines[0].back() && row[4].empty()) row[4] = "Close";
+    }
+    return map;
 }
 
 }  // namespace App

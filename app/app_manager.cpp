@@ -17,6 +17,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -123,6 +124,14 @@ void AppManager::InitGame() {
 }
 
 void AppManager::Update() {
+    // The whole design fits any window: a screen taller than the design matches its width (the
+    // spare room goes to the height, where anchored groups move to the real edges), a wider one
+    // its height.
+    if (mCanvas && engine::Screen::height() > 0) {
+        const float screen = (float)engine::Screen::width() / (float)engine::Screen::height();
+        const float design = mCanvas->referenceResolution.x / mCanvas->referenceResolution.y;
+        mCanvas->matchWidthOrHeight = screen < design ? 0.0f : 1.0f;
+    }
     if (mProgressCurr < mProgressTarget) {
         mProgressCurr = std::min(mProgressCurr + mProgressStep, mProgressMax);
         if (auto* bar = mProgressBar()) bar->SetWidth(mProgressCurr);

@@ -50,8 +50,9 @@ class GoldAnimaTest : public ::testing::Test {
         for (int i = 0; i < canvas->childCount(); ++i) {
             const std::string& name = canvas->GetChild(i)->name();
             animaSeen |= name == "GoldAnima";
-            if (name == "CommonGameResult" || name == "Confirm" || name == "CommonLevelSelector")
+            if (name == "CommonGameResult" || name == "Confirm" || name == "CommonLevelSelector") {
                 EXPECT_FALSE(animaSeen) << name << " draws over the gold change";
+            }
         }
     }
     std::unique_ptr<engine::testing::Harness> app;

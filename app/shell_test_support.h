@@ -18,13 +18,13 @@ namespace App::testing {
 
 struct BootOptions {
     std::string entry = "*";  // "Type/Name", or "*" for the dashboard
-    std::optional<std::string> device;
-    std::string dataDir;      // empty: a fresh temporary one
+    std::optional<std::string> device = std::nullopt;
+    std::string dataDir = {};  // empty: a fresh temporary one
     bool keepDataDir = false;  // for a second run on the same data (a restart)
-    std::optional<bool> showPrivacy;
-    std::optional<bool> lockLanguage;
+    std::optional<bool> showPrivacy = std::nullopt;
+    std::optional<bool> lockLanguage = std::nullopt;
     // The dashboard's sections, {ShowChallenge, ShowMini}; the shipped build shows both.
-    std::optional<std::pair<bool, bool>> dashboardSections;
+    std::optional<std::pair<bool, bool>> dashboardSections = std::nullopt;
     uint64_t seed = 1;
 };
 

@@ -9,6 +9,7 @@
 #include "app/native_handler.h"
 #include "app/save_manager.h"
 #include "app/shared_screens.h"
+#include "app/shell_texts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -16,11 +17,16 @@
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "i18n/language_manager.h"
+#include "engine/ui/button.h"
+#include "i18n/language_screen.h"
+#include "app/setting.h"
 #include "tv/tv_focus_manager.h"
+#include "tv/tv_privacy.h"
 
 namespace App {
 using engine::GameObject;
@@ -34,6 +40,8 @@ void PushFocus(const FocusData& data, const std::string& base) {
 void PopFocus() {
     if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
 }
+// The loaded game's root, as every game module is instantiated.
+constexpr const char* kGameRoot = "/GameContainer/Game(Clone)/";
 void SetActive(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
@@ -69,6 +77,10 @@ void AppManager::OnDestroy() {
 
 void AppManager::Init() {
     SetActive(mLauncher(), true);
+    if (TVFocusManager::instance) TVFocusManager::instance->mCovered = true;
+    // The language is known from here on (its manager has started).
+    if (GameObject* tagline = mLauncher() ? mLauncher()->FindChild("Tagline") : nullptr)
+        if (auto* t = tagline->GetComponent<engine::Text>()) t->text = ShellText("Tagline");
     for (GameObject* o : {mGoldGroup, mGoldAnima, mRTBtnGroup, mDashboard, mCommonGameResult, mCommonLevelSelector,
                           mSetting, mConfirm})
         SetActive(o, false);
@@ -112,6 +124,14 @@ void AppManager::InitGame() {
 }
 
 void AppManager::Update() {
+    // The whole design fits any window: a screen taller than the design matches its width (the
+    // spare room goes to the height, where anchored groups move to the real edges), a wider one
+    // its height.
+    if (mCanvas && engine::Screen::height() > 0) {
+        const float screen = (float)engine::Screen::width() / (float)engine::Screen::height();
+        const float design = mCanvas->referenceResolution.x / mCanvas->referenceResolution.y;
+        mCanvas->matchWidthOrHeight = screen < design ? 0.0f : 1.0f;
+    }
     if (mProgressCurr < mProgressTarget) {
         mProgressCurr = std::min(mProgressCurr + mProgressStep, mProgressMax);
         if (auto* bar = mProgressBar()) bar->SetWidth(mProgressCurr);
@@ -128,12 +148,37 @@ bool AppManager::inMainPhase() const {
 }
 
 void AppManager::BackKey() {
-    // The remote's back key leaves a game for the dashboard, as the home control does; it works
-    // in games whose own focus map does not reach that control. A shared screen over the game
-    // keeps it where it is.
-    if (!mShowDashboard() || !inMainPhase() || (mDashboard && mDashboard->activeSelf())) return;
-    for (GameObject* o : {mSetting, mConfirm, mCommonGameResult, mCommonLevelSelector, mTVFirst})
-        if (o && o->activeSelf()) return;
+    // Back (Escape, a phone's back key, a controller's east button) closes the topmost overlay
+    // through the same call as its close control, and only that. With nothing open it leaves the
+    // game's play screen for its menu, then the game for the dashboard. The result screen and the
+    // TV consent wait for an answer: Back leaves them as they are.
+    if (!inMainPhase()) return;
+    auto open = [](GameObject* o) { return o && o->activeInHierarchy(); };
+    if (GameObject* privacy = GameObject::Find("/Canvas/TVPrivacy"); open(privacy)) {
+        if (auto* page = privacy->GetComponent<TVPrivacy>()) page->OnClose();
+        return;
+    }
+    if (open(mTVFirst)) return;
+    if (open(mConfirm)) return HideConfirm();
+    if (auto* setting = mSetting ? mSetting->GetComponent<Setting>() : nullptr; setting && open(mSetting)) {
+        if (open(setting->mLanguageSelect)) {
+            if (auto* language = setting->mLanguageSelect->GetComponent<Zorvi::Language>()) language->OnClose();
+            return;
+        }
+        return HideSetting();
+    }
+    if (open(mSetting)) return HideSetting();
+    if (open(mCommonLevelSelector)) return HideCommonLevelSelector();
+    if (open(mCommonGameResult)) return;
+    if (mDashboard && mDashboard->activeSelf()) return;
+    // A game's play screen offers its way back to its own menu as "Canvas/Game/BtnGroup/Quit".
+    if (auto* quit = GameObject::Find(std::string(kGameRoot) + "Canvas/Game/BtnGroup/Quit"); open(quit)) {
+        if (auto* button = quit->GetComponent<engine::Button>(); button && button->interactable()) {
+            button->Click();
+            return;
+        }
+    }
+    if (!mShowDashboard()) return;
     GameObject* container = GameObject::Find("GameContainer");
     if (container && container->childCount() > 0) JumpToDashboard();
 }
@@ -148,6 +193,7 @@ void AppManager::ReleaseUnusedOnceGone() {
 
 void AppManager::JumpToNext() {
     SetActive(mLauncher(), false);
+    if (TVFocusManager::instance) TVFocusManager::instance->mCovered = false;
     SetActive(mGoldGroup, true);
     SetActive(mRTBtnGroup, true);
     SetActive(mDashboard, mShowDashboard() || mFallbackToDashboard);
@@ -254,11 +300,14 @@ void AppManager::ShowSetting() {
     if (mSetting && mSetting->activeSelf()) return;
     if (AudioManager::instance) AudioManager::instance->PlayBtnSound();
     SetActive(mSetting, true);
-    PushFocus({{"Close", "", "Music/SwitchBtn", "", ""},
-               {"Music/SwitchBtn", "Close", "Sound/SwitchBtn", "", ""},
-               {"Sound/SwitchBtn", "Music/SwitchBtn", "PrivacyPolice", "", ""},
-               {"PrivacyPolice", "Sound/SwitchBtn", "", "", ""}},
-              "/Canvas/Setting/Panel/");
+    // Where the build lets the player change the language, its row joins the column.
+    const char* afterSound = Zorvi::GamesData::LockLanguage() ? "PrivacyPolice" : "Language";
+    FocusData map = {{"Close", "", "Music/SwitchBtn", "", ""},
+                     {"Music/SwitchBtn", "Close", "Sound/SwitchBtn", "", ""},
+                     {"Sound/SwitchBtn", "Music/SwitchBtn", afterSound, "", ""}};
+    if (!Zorvi::GamesData::LockLanguage()) map.push_back({"Language", "Sound/SwitchBtn", "PrivacyPolice", "", ""});
+    map.push_back({"PrivacyPolice", Zorvi::GamesData::LockLanguage() ? "Sound/SwitchBtn" : "Language", "", "", ""});
+    PushFocus(map, "/Canvas/Setting/Panel/");
 }
 
 void AppManager::HideSetting() {
@@ -282,12 +331,25 @@ void AppManager::HideConfirm() {
 }
 
 void AppManager::ShowCommonLevelSelector(const std::string& key, int count, LevelSelectCallback cb) {
+    // Shown again while open: its one map is replaced, not pushed again.
+    bool alreadyOpen = mCommonLevelSelector && mCommonLevelSelector->activeSelf();
     SetActive(mCommonLevelSelector, true);
     SharedScreens::ShowLevelSelector(mCommonLevelSelector, key, count);
     mLevelSelectCB = std::move(cb);
+    FocusData map = SharedScreens::LevelSelectorFocus(mCommonLevelSelector);
+    if (!alreadyOpen)
+        PushFocus(map, SharedScreens::kLevelSelectorBase);
+    else if (TVFocusManager::instance)
+        TVFocusManager::instance->ReplaceFocusData(map, SharedScreens::kLevelSelectorBase);
 }
 
-void AppManager::ActiveLevelTab(int start) { SharedScreens::ActiveLevelTab(mCommonLevelSelector, start); }
+void AppManager::ActiveLevelTab(int start) {
+    SharedScreens::ActiveLevelTab(mCommonLevelSelector, start);
+    // The buttons now carry the new tab's levels.
+    if (TVFocusManager::instance && mCommonLevelSelector && mCommonLevelSelector->activeSelf())
+        TVFocusManager::instance->ReplaceFocusData(SharedScreens::LevelSelectorFocus(mCommonLevelSelector),
+                                                   SharedScreens::kLevelSelectorBase);
+}
 
 void AppManager::OnSelectLevel(int levelNum) {
     if (!mLevelSelectCB) return;
@@ -296,7 +358,11 @@ void AppManager::OnSelectLevel(int levelNum) {
     HideCommonLevelSelector();
 }
 
-void AppManager::HideCommonLevelSelector() { SetActive(mCommonLevelSelector, false); }
+void AppManager::HideCommonLevelSelector() {
+    if (!mCommonLevelSelector || !mCommonLevelSelector->activeSelf()) return;
+    SetActive(mCommonLevelSelector, false);
+    PopFocus();
+}
 
 void AppManager::TryShowTVFirst() {
     if (Zorvi::GamesData::ShowPrivacy() && engine::Prefs::GetInt("TVFirst", 0) != 2) SetActive(mTVFirst, true);

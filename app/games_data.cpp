@@ -14,6 +14,9 @@
 #ifndef ZORVI_DEVICE
 #define ZORVI_DEVICE "PhonePortrait"
 #endif
+#ifndef ZORVI_LOCK_LANGUAGE
+#define ZORVI_LOCK_LANGUAGE 1
+#endif
 #ifndef ZORVI_POLICY_SITE
 #define ZORVI_POLICY_SITE "https://zorvi.app"
 #endif
@@ -32,7 +35,7 @@ struct Config {
     bool showChallenge = true;
     bool showMini = true;
     bool defaultMusicOn = true;
-    bool lockLanguage = true;
+    bool lockLanguage = ZORVI_LOCK_LANGUAGE;
     std::string policySite = ZORVI_POLICY_SITE;
 };
 
@@ -152,6 +155,8 @@ void GamesData::ApplyOverrides(const Overrides& overrides) {
 }
 
 void GamesData::SetShowPrivacyForTests(bool on) { gConfig.showPrivacy = on; }
+
+void GamesData::SetLockLanguageForTests(bool on) { gConfig.lockLanguage = on; }
 
 void GamesData::SetDashboardSectionsForTests(bool showChallenge, bool showMini) {
     gConfig.showChallenge = showChallenge;

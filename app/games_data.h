@@ -64,6 +64,8 @@ class GamesData {
     static void ResetForTests();
     // Tests only: a build that may show the TV consent screen (the shipped one never does).
     static void SetShowPrivacyForTests(bool on);
+    // Tests only: a build that lets the player change the language.
+    static void SetLockLanguageForTests(bool on);
     // Tests only: a build whose dashboard leaves out a section.
     static void SetDashboardSectionsForTests(bool showChallenge, bool showMini);
 };

@@ -2,9 +2,13 @@
 #include "app/setting.h"
 
 #include "app/audio_manager.h"
+#include "app/dashboard_focus.h"
 #include "app/games_data.h"
 #include "app/save_manager.h"
+#include "app/shell_texts.h"
 #include "app/switch_btn.h"
+#include "i18n/language_screen.h"
+#include "tv/tv_focus_manager.h"
 #include "tv/tv_privacy.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/system.h"
@@ -86,13 +90,29 @@ void Setting::OpenUserAgreement() {
 }
 
 void Setting::OpenLanguageSelect() {
-    if (GamesData::LockLanguage() || !mLanguageSelect) return;
+    if (GamesData::LockLanguage() || !mLanguageSelect || mLanguageSelect->activeSelf()) return;
     mLanguageSelect->SetActive(true);
+    // The remote reaches every region and the close control; the map goes when the screen hides.
+    TVFocusManager* tv = TVFocusManager::instance;
+    auto* language = mLanguageSelect->GetComponent<Zorvi::Language>();
+    if (!tv || !language) return;
+    const size_t columns = GamesData::isLandscape() ? 3 : 2;
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& code : Zorvi::Language::RegionCodes()) {
+        if (lines.empty() || lines.back().size() == columns) lines.emplace_back();
+        lines.back().push_back(code);
+    }
+    std::string current = LanguageManager::instance ? LanguageManager::instance->GetRegion() : "";
+    tv->PushFocusData(DashboardFocusMap(lines, "Close", current), "/Canvas/Setting/Language/Panel/");
+    language->mOnHide = [] {
+        if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+    };
 }
 
 void Setting::OnLanguageChange() {
     if (mRegion && LanguageManager::instance)
         mRegion->SetSprite(LanguageManager::instance->GetRegionSprite());
+    for (auto& [label, key] : mRowLabels) label->text = ShellText(key);
 }
 
 }  // namespace App

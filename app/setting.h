@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -25,6 +27,8 @@ class Setting : public engine::Component {
     engine::GameObject* mLanguageSelect = nullptr;
     engine::Image* mRegion = nullptr;
     engine::Text* mVersion = nullptr;
+    // The rows' names (shell texts by key), kept in the current language.
+    std::vector<std::pair<engine::Text*, std::string>> mRowLabels;
 
     // Runs the first time the screen is shown; it is hidden at app start.
     void Start() override;

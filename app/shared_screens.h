@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "tv/focus.h"
+
 namespace engine {
 class GameObject;
 }
@@ -33,6 +35,9 @@ public:
     static void TriggerConfirmClose(engine::GameObject* dialog);
     static void ShowLevelSelector(engine::GameObject* selector, const std::string& key, int count);
     static void ActiveLevelTab(engine::GameObject* selector, int start);
+    // The selector's remote-control map for its tabs, the active tab's levels and its close control.
+    static FocusData LevelSelectorFocus(engine::GameObject* selector);
+    static constexpr const char* kLevelSelectorBase = "/Canvas/CommonLevelSelector/Panel/";
 };
 
 }  // namespace App

@@ -1,10 +1,16 @@
 // Start-up of the shell: configuration, art, sounds, game modules, then the scene.
 #include "app/shell.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+
 #include "app/games_data.h"
 #include "app/shell_scene.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/resources/embedded.h"
 #include "engine/ui/button.h"
 #include "app/audio_manager.h"
 
@@ -37,9 +43,28 @@ engine::RunConfig RunConfigFor(const CommandLine& cl) {
     return cfg;
 }
 
+namespace {
+// The desktop window shows the app's icon (the title bar, the task switcher), rasterised from
+// the same art as the installed icon.
+void SetWindowIcon(SDL_Window* window) {
+    if (!window) return;
+    const engine::EmbeddedFile* art = engine::EmbeddedFiles::Find("Shell/app_icon");
+    SDL_RWops* in = art ? SDL_RWFromConstMem(art->data, (int)art->size) : nullptr;
+    SDL_Surface* icon = in ? IMG_LoadSizedSVG_RW(in, 128, 128) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (!icon) {
+        engine::Log::Error("The window icon Shell/app_icon could not be drawn");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+}  // namespace
+
 bool BuildShell(engine::AppRunner& runner) {
     RegisterShellArt();
     RegisterIconArt();
+    SetWindowIcon(runner.window());
     engine::AudioDevice::instance().Open();  // also registers the clip loader
     engine::Button::sClickSound = [] {
         if (AudioManager::instance) AudioManager::instance->PlayBtnSound();

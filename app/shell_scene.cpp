@@ -25,6 +25,21 @@ using namespace engine::ui;
 
 namespace {
 
+// The gold change ("+10", "-50"), kept inside the top band where games place no controls: on a
+// wide screen beside the pill, on a portrait one (whose games centre a title in the band)
+// under the coin, at the screen's left edge.
+GameObject* BuildGoldAnima(GameObject* canvas, bool landscape) {
+    // On a small dark pill of its own, so it reads on any picture.
+    GameObject* anima = landscape ? Node(canvas, "GoldAnima", kTopLeft, {256, -30}, {150, 56})
+                                  : Node(canvas, "GoldAnima", kTopLeft, {14, -90}, {106, 42});
+    AddSliced(anima, "Shell/gold_pill", 1);
+    Text* change = AddText(Fill(anima, "Label", 8, 0, 8, 0), "+0", landscape ? 38 : 30, Color::RGB(0xffc928));
+    change->bold = true;
+    change->wrap = false;
+    change->shadowColor = Color::RGB(0x5b3a1e, 0.9f);
+    return anima;
+}
+
 // A launcher: sky, the app's name, a cluster of toys, and the loading bar (full width 300).
 GameObject* BuildLauncher(GameObject* canvas, const std::string& name, bool landscape, RectTransform** bar) {
     GameObject* l = Fill(canvas, name);
@@ -94,15 +109,11 @@ void BuildShellScene(Scene& scene) {
     auto* am = app->AddComponent<AppManager>();
     am->mCanvas = canvas;
 
-    // Gold display: a pill with a coin, top left; the change floats just below it.
+    // Gold display: a pill with a coin, top left.
     GameObject* gold = Node(canvasObj, "GoldGroup", kTopLeft, {24, -24}, {220, 64});
     AddSliced(gold, "Shell/gold_pill", 1);
     AddImage(Node(gold, "Coin", kLeft, {-6, 0}, {76, 76}), "Shell/coin");
     AddText(Node(gold, "Gold", kLeft, kLeft, {78, 0}, {130, 60}), "0", 38, {1, 1, 1, 1}, TextAlign::MiddleLeft)->bold = true;
-    GameObject* anima = Node(canvasObj, "GoldAnima", kTopLeft, {92, -96}, {200, 56});
-    Text* change = AddText(anima, "+0", 40, Color::RGB(0xffc928), TextAlign::MiddleLeft);
-    change->bold = true;
-    change->shadowColor = Color::RGB(0x5b3a1e, 0.8f);
 
     // Top-right buttons: settings, and in dashboard mode the way back to it.
     GameObject* rt = Node(canvasObj, "RTBtnGroup", kTopRight, {-24, -20}, {200, 84});
@@ -127,6 +138,8 @@ void BuildShellScene(Scene& scene) {
     GameObject* confirm = SharedScreens::BuildConfirm(canvasObj);
     GameObject* tvFirst = BuildTVFirst(canvasObj);
     tvFirst->SetActive(false);
+    // Over every screen, so a change paid out by the result screen reads above its dimming.
+    GameObject* anima = BuildGoldAnima(canvasObj, landscape);
 
     RectTransform *barV = nullptr, *barH = nullptr;
     GameObject* launcherV = BuildLauncher(canvasObj, "Launcher_V", false, &barV);

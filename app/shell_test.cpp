@@ -1,5 +1,7 @@
 // The shell driven through the real app: launcher, gold, entry game loading, music.
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include "i18n/language_manager.h"
 
 #include "app/app_manager.h"
 #include "app/audio_manager.h"
@@ -63,6 +65,18 @@ TEST_F(ShellTest, LauncherBarFillsByFivePerFrameAndLeavesInThe52ndFrame) {
     EXPECT_TRUE(app->Find("/Canvas/RTBtnGroup/Setting")->activeInHierarchy());
     EXPECT_TRUE(app->Find("/Canvas/Dashboard")->activeSelf());
     EXPECT_EQ(host.calls, (std::vector<std::string>{"GameAppStart:"}));
+}
+
+TEST_F(ShellTest, TheLauncherTaglineIsInTheStoredLanguage) {
+    const std::string dir = ::testing::TempDir() + "/tagline_" + std::to_string(::getpid());
+    app = App::testing::BootShell({.dataDir = dir, .keepDataDir = true});
+    app->Step();
+    EXPECT_EQ(app->Label("/Canvas/Launcher_V/Tagline"), "Games · Puzzles · Relax");
+    Zorvi::LanguageManager::instance->SetRegion("CN");  // stored for the next start
+    App::testing::StopShell(app);
+    app = App::testing::BootShell({.dataDir = dir});
+    app->Step();
+    EXPECT_EQ(app->Label("/Canvas/Launcher_V/Tagline"), "游戏 · 益智 · 放松");
 }
 
 TEST_F(ShellTest, LandscapeAndTvBuildsUseTheWideLauncherAndReference) {

@@ -18,12 +18,13 @@ namespace App::testing {
 
 struct BootOptions {
     std::string entry = "*";  // "Type/Name", or "*" for the dashboard
-    std::optional<std::string> device;
-    std::string dataDir;      // empty: a fresh temporary one
+    std::optional<std::string> device = std::nullopt;
+    std::string dataDir = {};  // empty: a fresh temporary one
     bool keepDataDir = false;  // for a second run on the same data (a restart)
-    std::optional<bool> showPrivacy;
+    std::optional<bool> showPrivacy = std::nullopt;
+    std::optional<bool> lockLanguage = std::nullopt;
     // The dashboard's sections, {ShowChallenge, ShowMini}; the shipped build shows both.
-    std::optional<std::pair<bool, bool>> dashboardSections;
+    std::optional<std::pair<bool, bool>> dashboardSections = std::nullopt;
     uint64_t seed = 1;
     // Viewport pixels; the design size when unset. A smaller one draws faster (the software
     // renderer's cost grows with the pixels) for tests that play many frames.
@@ -39,6 +40,7 @@ inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o)
     cl.device = o.device;
     ApplyBuildOverrides(cl);
     if (o.showPrivacy) Zorvi::GamesData::SetShowPrivacyForTests(*o.showPrivacy);
+    if (o.lockLanguage) Zorvi::GamesData::SetLockLanguageForTests(*o.lockLanguage);
     if (o.dashboardSections)
         Zorvi::GamesData::SetDashboardSectionsForTests(o.dashboardSections->first, o.dashboardSections->second);
     engine::testing::HarnessOptions opt;

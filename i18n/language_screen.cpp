@@ -45,6 +45,12 @@ void Language::OnEnable() {
     ShowCurrent();
 }
 
+void Language::OnDisable() {
+    auto hide = std::move(mOnHide);
+    mOnHide = nullptr;
+    if (hide) hide();
+}
+
 void Language::ShowCurrent() {
     GameObject* panel = gameObject()->FindChild("Panel");
     if (!panel) return;

@@ -1,6 +1,7 @@
 // The language screen: one button per region that has its own texts, and a close control.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ class Language : public engine::Component {
     void OnClose();
 
     void OnEnable() override;
+    void OnDisable() override;
+
+    // Run once when the screen next hides (however it is hidden): the opener's way to take its
+    // remote-control map back.
+    std::function<void()> mOnHide;
 
     // The regions offered, in button order: the ones with texts of their own, UK included.
     static const std::vector<std::string>& RegionCodes();

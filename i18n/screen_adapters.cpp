@@ -1,6 +1,7 @@
 // Screen rule, camera adapters, edge-pinned sprites and the frame-rate label.
 #include "i18n/screen_adapters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -92,8 +93,11 @@ void FPSDisplay::LateUpdate() {
     // The box is a line tall, not just the font size: the label is cut to its box, and a box of
     // the font size alone would cut off the bottom of every letter.
     float lineHeight = std::ceil(s * 1.5f);
-    engine::ImmediateGui::Label({0, 0, (float)engine::Screen::width(), lineHeight}, LabelText(), s,
-                                {1, 1, 1, 1});
+    // At the bottom-left corner on a dark backing: readable on any picture and clear of the gold
+    // display, which takes the top-left corner.
+    float y = std::max(0.0f, (float)engine::Screen::height() - lineHeight);
+    engine::ImmediateGui::Label({0, y, (float)engine::Screen::width(), lineHeight}, LabelText(), s, {1, 1, 1, 1},
+                                {0.1f, 0.06f, 0.03f, 0.72f});
 }
 
 }  // namespace App

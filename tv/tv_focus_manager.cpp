@@ -127,7 +127,7 @@ void TVFocusManager::MoveTVFocus(int ori) {
 }
 
 void TVFocusManager::Update() {
-    Focus* focus = mTVBuild ? GetFocus() : nullptr;
+    Focus* focus = mTVBuild && !mCovered ? GetFocus() : nullptr;
     if (!focus || !focus->GetCurrGUI()) {
         if (mTVFocus) mTVFocus->gameObject()->SetActive(false);
         return;

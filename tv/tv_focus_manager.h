@@ -33,6 +33,9 @@ class TVFocusManager : public engine::Component, public FocusMaps {
     float mFocusMargin = 30;
     // Set by the shell from the build's device class: only TV builds move a focus frame.
     bool mTVBuild = false;
+    // Set by the shell while its launcher covers the screen: the maps below wait unseen (no
+    // frame, no keys) until it gives way.
+    bool mCovered = false;
     // How fast the frame glides, canvas units per second.
     static constexpr float kFrameSpeed = 3000;
 

@@ -4,7 +4,9 @@
 
 #include "app/app_manager.h"
 #include "app/shared_screens.h"
+#include "app/shell_texts.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/ui_builder.h"
@@ -23,11 +25,32 @@ const Color kInk = Color::RGB(0x5b3a1e);
 constexpr float kPanelWidth = 580;
 constexpr int kTitleSize = 40;
 constexpr float kRibbonScale = 0.8f;  // the art's ribbon is 104 pixels: about 84 units
-constexpr float kAboveMessage = 112;
+constexpr float kAboveMessage = 100;
 constexpr float kBelowMessage = Confirm::kPanelPadding - kAboveMessage;
-constexpr float kButtonBottom = 20, kButtonHeight = 76;
+constexpr float kButtonBottom = 32, kButtonHeight = 76;
+constexpr float kSideMargin = 48;
 static_assert(kBelowMessage >= kButtonBottom + kButtonHeight + 12,
               "the close button must fit under the message");
+
+// A message of a few lines is narrowed as far as it goes without taking another line, so its
+// lines come out about even: no last word or lone Han character on a line of its own.
+void BalanceLines(Text* desc) {
+    RectTransform* rt = desc->rectTransform();
+    const float full = rt->rect().w, height = desc->preferredHeight();
+    desc->wrap = false;
+    const float line = desc->preferredHeight();
+    desc->wrap = true;
+    const int lines = (int)(height / line + 0.5f);
+    if (lines < 2 || lines > 3) return;
+    float lo = full / lines, hi = full;  // hi keeps the line count, lo is too narrow for it
+    for (int i = 0; i < 12 && hi - lo > 2; ++i) {
+        float mid = (lo + hi) / 2;
+        rt->Stretch(kSideMargin + (full - mid) / 2, kBelowMessage, kSideMargin + (full - mid) / 2, kAboveMessage);
+        (desc->preferredHeight() > height + 0.5f ? lo : hi) = mid;
+    }
+    const float margin = kSideMargin + (full - hi) / 2;
+    rt->Stretch(margin, kBelowMessage, margin, kAboveMessage);
+}
 
 FontFace RegionFace() {
     return FontFaceForRegion(Zorvi::LanguageManager::instance ? Zorvi::LanguageManager::instance->GetRegion()
@@ -47,7 +70,7 @@ GameObject* SharedScreens::BuildConfirm(GameObject* canvas) {
     title->bold = true;
     title->wrap = false;
     title->shadowColor = Color::RGB(0x9a4a08, 0.6f);
-    Text* desc = AddText(Fill(panel, "Desc", 48, kBelowMessage, 48, kAboveMessage), "", 34, kInk);
+    Text* desc = AddText(Fill(panel, "Desc", kSideMargin, kBelowMessage, kSideMargin, kAboveMessage), "", 34, kInk);
     desc->lineSpacing = 1.1f;
 
     GameObject* close = Node(panel, "Close", kBottom, {0, kButtonBottom}, {220, kButtonHeight});
@@ -55,7 +78,7 @@ GameObject* SharedScreens::BuildConfirm(GameObject* canvas) {
     AddButton(close, [] {
         if (AppManager::instance) AppManager::instance->HideConfirm();
     });
-    Text* ok = Label(close, "Label", "OK", 36, {1, 1, 1, 1});
+    Text* ok = Label(close, "Label", ShellText("OK"), 36, {1, 1, 1, 1});
     ok->bold = true;
     ok->shadowColor = Color::RGB(0xb36a10, 0.7f);
 
@@ -77,7 +100,12 @@ void SharedScreens::SetConfirm(GameObject* dialog, const std::string& title, con
     t->fontSize = kTitleSize;
     t->fontSize =
         Zorvi::i18n_Text::FitFontSize(t->preferredWidth(), t->rectTransform()->rect().w, kTitleSize);
+    // Measured at the full width, then narrowed to even lines (the same number of them).
+    confirm->mDesc->rectTransform()->Stretch(kSideMargin, kBelowMessage, kSideMargin, kAboveMessage);
     confirm->SetDesc(desc);
+    BalanceLines(confirm->mDesc);
+    if (auto* close = dialog->GetComponentInChildren<Button>(true))
+        if (Text* ok = close->gameObject()->GetComponentInChildren<Text>(true)) ok->text = ShellText("OK");
     confirm->SetCloseCallback(std::move(close));
     confirm->Opened();
 }

@@ -42,6 +42,34 @@ class ConfirmTest : public ::testing::Test {
     App::Confirm* confirm = nullptr;
 };
 
+TEST_F(ConfirmTest, TheButtonSpeaksTheLanguageAndAShortMessageEndsOnAnEvenLine) {
+    struct Case {
+        const char* region;
+        const char* button;
+        const char* message;  // two lines at the dialog's full width
+    } cases[] = {
+        {"CN", "确定", "答案的第一个字是：一心一意的一"},
+        {"US", "OK", "You need a little more gold to buy this hint for the level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.region);
+        Zorvi::LanguageManager::instance->SetRegion(c.region);
+        am->ShowConfirm("T", c.message, nullptr);
+        app->Step();
+        EXPECT_EQ(app->Label("/Canvas/Confirm/Panel/Close"), c.button);
+        Text* desc = confirm->mDesc;
+        desc->wrap = false;
+        const float line = desc->preferredHeight();
+        desc->wrap = true;
+        EXPECT_NEAR(desc->preferredHeight(), 2 * line, line / 2) << "two lines, not three";
+        EXPECT_FLOAT_EQ(PanelHeight(), desc->preferredHeight() + 222);
+        // Each of the two lines holds about half the text: none is left with a word or a character.
+        const float unwrapped = desc->preferredWidth();
+        EXPECT_LT(desc->rectTransform()->rect().w, unwrapped / 2 + 3 * desc->fontSize);
+        am->HideConfirm();
+    }
+}
+
 TEST_F(ConfirmTest, PanelIsTheMessagePlus222) {
     am->ShowConfirm("Hint", "One line", nullptr);
     float one = PanelHeight();

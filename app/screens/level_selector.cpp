@@ -6,13 +6,19 @@
 #include "app/common_level_selector.h"
 #include "app/games_data.h"
 #include "app/level_item.h"
+#include "app/dashboard_focus.h"
+#include "app/game_shell.h"
 #include "app/shared_screens.h"
+#include "app/shell_texts.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_builder.h"
+#include "tv/tv_focus_manager.h"
+
+#include <algorithm>
 
 namespace App {
 using namespace engine;
@@ -57,8 +63,65 @@ GameObject* BuildLevelItem(GameObject* grid) {
         *stars[k] = AddImage(s, li->mStarGray);
         (*stars[k])->raycastTarget = false;
     }
+    // The level to play next wears a badge over its (empty) stars; the ones beyond it a padlock
+    // instead of their number.
+    GameObject* lock = Node(item, "Lock", kCenter, {0, 10}, {64, 64});
+    AddImage(lock, "Shell/selector_lock")->raycastTarget = false;
+    lock->SetActive(false);
+    GameObject* current = Node(item, "Current", kBottom, {0, 4}, {104, 38});
+    AddSliced(current, "Shell/pill", 0.5f, Color::RGB(0xf97316))->raycastTarget = false;
+    Text* now = AddText(Fill(current, "Label", 4, 0, 4, 0), "", 24, {1, 1, 1, 1});
+    now->bold = true;
+    now->wrap = false;
+    current->SetActive(false);
     AddButton(item, [li] { li->onCliclSelect(); });
     return item;
+}
+
+// Keeps the remote's focused level button inside the scrolling grid's view.
+class FollowFocus : public Component {
+  public:
+    ScrollRect* mScroll = nullptr;
+    void LateUpdate() override {
+        TVFocusManager* tv = TVFocusManager::instance;
+        Focus* f = tv ? tv->GetFocus() : nullptr;
+        if (!f || f->mBasePath != SharedScreens::kLevelSelectorBase || !mScroll || !mScroll->content) return;
+        RectTransform* item = f->GetCurrGUI();
+        if (!item || item->gameObject()->parent() != mScroll->content->gameObject()) return;
+        RectTransform* view = mScroll->viewport;
+        Canvas* canvas = view ? view->canvas() : nullptr;
+        if (!canvas) return;
+        const float k = canvas->scaleFactor(), margin = 24 * k;
+        Rect t = item->ScreenRect(), v = view->ScreenRect();  // pixels, y down from the top
+        float need = 0;                                       // canvas units the grid moves up
+        if (t.y - margin < v.y)
+            need = (t.y - margin - v.y) / k;
+        else if (t.y + t.h + margin > v.y + v.h)
+            need = (t.y + t.h + margin - v.y - v.h) / k;
+        if (need == 0) return;
+        float travel = std::max(0.0f, mScroll->content->height() - view->height());
+        Vec2 p = mScroll->content->anchoredPosition();
+        mScroll->content->SetAnchoredPosition({p.x, std::clamp(p.y + need, 0.0f, travel)});
+        mScroll->StopMovement();
+    }
+};
+
+// Marks the frontier (the highest level reached, not yet finished) and locks the levels past it.
+void MarkProgress(CommonLevelSelector* c) {
+    if (!c || !c->mLevelContainer || !GameProgress::instance) return;
+    const int frontier = GameProgress::instance->GetGameLevelNum(c->mKey);
+    GameObject* grid = c->mLevelContainer->gameObject();
+    for (int i = 0; i < grid->childCount(); ++i) {
+        GameObject* item = grid->GetChild(i);
+        auto* li = item->GetComponent<LevelItem>();
+        if (!li || !item->activeSelf()) continue;
+        const bool locked = li->mLevelNumber > frontier && li->mStarCount < 1;
+        item->FindChild("Lock")->SetActive(locked);
+        li->mLevelNum->gameObject()->SetActive(!locked);
+        GameObject* current = item->FindChild("Current");
+        current->SetActive(li->mLevelNumber == frontier);
+        current->GetComponentInChildren<Text>(true)->text = ShellText("CurrentLevel");
+    }
 }
 
 ScrollRect* ScrollOf(GameObject* selector) {
@@ -87,7 +150,11 @@ GameObject* SharedScreens::BuildLevelSelector(GameObject* canvas) {
     GameObject* panel = Node(screen, "Panel", kCenter, {0, landscape ? -12.0f : -30.0f}, panelSize);
     AddSliced(panel, "Shell/panel");
 
-    GameObject* strip = Node(panel, "TabBar", kTop, {0, -30}, {panelSize.x - 80, 88});
+    Text* title = AddText(Node(panel, "Title", kTop, {0, -22}, {panelSize.x - 220, 64}), "", 42, Color::RGB(0x7a3e0c));
+    title->bold = true;
+    title->wrap = false;
+
+    GameObject* strip = Node(panel, "TabBar", kTop, {0, -96}, {panelSize.x - 80, 88});
     AddSliced(strip, "Shell/selector_tab", 1);
     GameObject* tabs = Node(strip, "Tabs", kCenter, {0, 0}, {0, 80});
     auto* h = tabs->AddComponent<HorizontalLayoutGroup>();
@@ -95,8 +162,8 @@ GameObject* SharedScreens::BuildLevelSelector(GameObject* canvas) {
     h->childAlignment = {0.5f, 0.5f};
 
     // The grid scrolls inside the panel below the strip.
-    float viewH = panelSize.y - 160;
-    GameObject* view = Node(panel, "Scroll", kTop, {0, -134}, {690, viewH});
+    float viewH = panelSize.y - 226;
+    GameObject* view = Node(panel, "Scroll", kTop, {0, -200}, {690, viewH});
     view->AddComponent<RectMask>();
     auto* scroll = view->AddComponent<ScrollRect>();
     GameObject* levels = Node(view, "Levels", kTop, kTop, {0, 0}, {680, 124});
@@ -114,6 +181,7 @@ GameObject* SharedScreens::BuildLevelSelector(GameObject* canvas) {
         if (AppManager::instance) AppManager::instance->HideCommonLevelSelector();
     });
 
+    screen->AddComponent<FollowFocus>()->mScroll = scroll;
     auto* c = screen->AddComponent<CommonLevelSelector>();
     c->mLevelSelectorPrefab = BuildTab;
     c->mLevelItemPrefab = BuildLevelItem;
@@ -128,6 +196,8 @@ void SharedScreens::ShowLevelSelector(GameObject* selector, const std::string& k
     c->SetGameKey(key);
     c->ShowTabs(count);
     FitTabRow(c);
+    MarkProgress(c);
+    if (GameObject* title = selector->FindChild("Panel/Title")) title->GetComponent<Text>()->text = ShellText("SelectLevel");
     if (ScrollRect* s = ScrollOf(selector)) s->SetVerticalNormalizedPosition(1);
 }
 
@@ -135,7 +205,37 @@ void SharedScreens::ActiveLevelTab(GameObject* selector, int start) {
     auto* c = selector ? selector->GetComponent<CommonLevelSelector>() : nullptr;
     if (!c) return;
     c->ActiveNewTab(start);
+    MarkProgress(c);
     if (ScrollRect* s = ScrollOf(selector)) s->SetVerticalNormalizedPosition(1);
+}
+
+FocusData SharedScreens::LevelSelectorFocus(GameObject* selector) {
+    auto* c = selector ? selector->GetComponent<CommonLevelSelector>() : nullptr;
+    if (!c || !c->mTabContainer || !c->mLevelContainer) return {{"Close", "", "", "", ""}};
+    // The tabs on a line of their own, then the active tab's buttons five to a line; Up from the
+    // tabs and Left from the first of them reach the close control.
+    std::vector<std::vector<std::string>> lines(1);
+    std::string first;
+    GameObject* tabs = c->mTabContainer->gameObject();
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        lines[0].push_back("TabBar/Tabs/" + tabs->GetChild(i)->name());
+        if (auto* tab = tabs->GetChild(i)->GetComponent<LevelSelector>(); tab && tab->mIsAct) first = lines[0].back();
+    }
+    GameObject* grid = c->mLevelContainer->gameObject();
+    for (int i = 0; i < grid->childCount(); ++i) {
+        GameObject* item = grid->GetChild(i);
+        if (!item->activeSelf()) break;
+        if (i % 5 == 0) lines.emplace_back();
+        lines.back().push_back("Scroll/Levels/" + item->name());
+        // The focus starts on the last level finished in the tab, the one a player most likely replays.
+        if (auto* li = item->GetComponent<LevelItem>(); li && li->mStarCount >= 1) first = lines.back().back();
+    }
+    FocusData map = DashboardFocusMap(lines, "Close", first);
+    for (FocusRow& row : map) {
+        if (row[0] == "Close") row[2] = row[3] = lines[0].empty() ? "" : lines[0].back();
+        if (!lines[0].empty() && row[0] == lines[0].back() && row[4].empty()) row[4] = "Close";
+    }
+    return map;
 }
 
 }  // namespace App

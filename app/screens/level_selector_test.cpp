@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shell_texts.h"
+#include "app/save_manager.h"
+
 #include "app/app_manager.h"
 #include "app/common_level_selector.h"
 #include "app/level_item.h"
@@ -175,6 +178,42 @@ TEST_F(LevelSelectorTest, ClickingTheActiveTabOrAMissingTabChangesNothingVisible
     // A start no tab has: every button hides.
     App::AppManager::instance->ActiveLevelTab(51);
     EXPECT_TRUE(ActiveButtons().empty());
+}
+
+TEST_F(LevelSelectorTest, TheFrontierIsMarkedCurrentAndTheLevelsPastItAreLocked) {
+    const std::string key = "ChallengeGuessTheIdiom";
+    auto* save = App::SaveManager::instance;
+    for (int level = 1; level <= 3; ++level) {
+        save->SetGameLevelStarBonus(key, level, 3);
+        save->SetGameNextLevel(key);
+    }
+    Open(key, 161);
+    EXPECT_EQ(app->Label(kScreen + "/Panel/Title"), App::ShellText("SelectLevel"));
+    auto shown = [&](int level, const char* part) {
+        GameObject* o = app->Find(kLevels + "/L" + std::to_string(level) + "/" + part);
+        return o && o->activeSelf();
+    };
+    struct Case {
+        int level;
+        bool current, locked;
+    } cases[] = {{3, false, false}, {4, true, false}, {5, false, true}, {100, false, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(shown(c.level, "Current"), c.current) << c.level;
+        EXPECT_EQ(shown(c.level, "Lock"), c.locked) << c.level;
+        EXPECT_EQ(shown(c.level, "Num"), !c.locked) << c.level;
+    }
+    // Passing the frontier moves the mark along, on the next opening and on another tab.
+    save->SetGameLevelStarBonus(key, 4, 3);
+    save->SetGameNextLevel(key);
+    App::AppManager::instance->HideCommonLevelSelector();
+    Open(key, 161);
+    EXPECT_FALSE(shown(4, "Current"));
+    EXPECT_TRUE(shown(5, "Current"));
+    EXPECT_FALSE(shown(5, "Lock"));
+    App::AppManager::instance->ActiveLevelTab(101);
+    app->Step();
+    EXPECT_FALSE(shown(105, "Current")) << "the button reused for 105 drops the mark";
+    EXPECT_TRUE(shown(105, "Lock"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/games_data.h"
 #include "app/save_manager.h"
 #include "app/shared_screens.h"
+#include "app/shell_texts.h"
 #include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -75,7 +76,13 @@ GameObject* SharedScreens::BuildResult(GameObject* canvas) {
 
     // The ribbon and the stage of three stars, drawn over the panel's top edge.
     GameObject* dai = Node(screen, "Dai", kCenter, {0, 270}, {560, 220});
-    AddImage(Node(dai, "Ribbon", kCenter, {0, -56}, {560, 120}), "Shell/result_ribbon");
+    GameObject* ribbon = Node(dai, "Ribbon", kCenter, {0, -56}, {560, 120});
+    AddImage(ribbon, "Shell/result_ribbon");
+    // The ribbon's title, on its band below the stars.
+    Text* passed = AddText(Node(ribbon, "Title", kCenter, {0, -12}, {360, 50}), "", 34, {1, 1, 1, 1});
+    passed->bold = true;
+    passed->wrap = false;
+    passed->shadowColor = Color::RGB(0x8a2a06, 0.8f);
     c->Star0 = AddStar(dai, "Star0", {-150, 6}, 124, 14);
     c->Star2 = AddStar(dai, "Star2", {150, 6}, 124, -14);
     c->Star1 = AddStar(dai, "Star1", {0, 34}, 160, 0);
@@ -130,6 +137,8 @@ void SharedScreens::ShowResult(GameObject* screen, const std::array<int, 4>& dat
     c->ShowBonusLabel(data[2]);
     c->ShowBonusAnimation(data[1], data[2]);
     c->SetCallback(std::move(restart), std::move(next));
+    if (Text* title = screen->FindChild("Dai/Ribbon/Title") ? screen->FindChild("Dai/Ribbon/Title")->GetComponent<Text>() : nullptr)
+        title->text = ShellText("LevelPassed");
 }
 
 }  // namespace App

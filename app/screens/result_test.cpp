@@ -2,6 +2,8 @@
 // through full, the phone-only bonus panel, callbacks and the focus pop.
 #include <gtest/gtest.h>
 
+#include "i18n/language_manager.h"
+
 #include "app/app_manager.h"
 #include "app/common_game_result.h"
 #include "app/save_manager.h"
@@ -46,6 +48,15 @@ TEST_F(ResultTest, DescriptionMovesTheButtonsAndTheProgressBlock) {
         EXPECT_FLOAT_EQ(app->Find(kBtns)->transform().localPosition().y, c.buttonsY) << c.desc;
         EXPECT_FLOAT_EQ(app->Find(kScreen + "/Panel/Progress")->transform().localPosition().y, c.blockY)
             << c.desc;
+    }
+}
+
+TEST_F(ResultTest, TheRibbonSaysPassedInTheCurrentLanguage) {
+    Boot("PhonePortrait");
+    for (auto [region, title] : {std::pair{"CN", "过关啦！"}, std::pair{"US", "Level passed!"}, std::pair{"KR", "레벨 통과!"}}) {
+        Zorvi::LanguageManager::instance->SetRegion(region);
+        Show({3, 0, 3, 0});
+        EXPECT_EQ(app->Label(kScreen + "/Dai/Ribbon/Title"), title) << region;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/app_manager.h"
 #include "app/games_data.h"
 #include "app/shared_screens.h"
+#include "app/shell_texts.h"
 #include "app/switch_btn.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -34,13 +35,19 @@ constexpr Layout kLandscape{{1040, 560}, 420, -230, 230, 165, 285, 405, 225, 345
 
 constexpr float kRowHeight = 100;
 
-// A white row with an emoji at its left; returns the row.
-GameObject* Row(GameObject* panel, const std::string& name, const Layout& l, float x, float y,
+// A white row with an emoji and its name at its left; returns the row. The name is one of the
+// shell's own texts, kept in the current language by the screen.
+GameObject* Row(GameObject* panel, Setting* setting, const std::string& name, const Layout& l, float x, float y,
                 const char* emoji) {
     GameObject* row = Node(panel, name, kTop, kCenter, {x, -y}, {l.rowWidth, kRowHeight});
     AddSliced(row, "Shell/setting_row", 0.8f);
     GameObject* icon = Node(row, "Icon", kLeft, {22, 0}, {64, 64});
     AddImage(icon, std::string("Emoji/") + emoji)->preserveAspect = true;
+    Text* label = AddText(Node(row, "Name", kLeft, kLeft, {100, 0}, {l.rowWidth - 300, 64}), ShellText(name), 34,
+                          Color::RGB(0x6b4423), TextAlign::MiddleLeft);
+    label->bold = true;
+    label->wrap = false;
+    setting->mRowLabels.push_back({label, name});
     return row;
 }
 
@@ -87,23 +94,31 @@ GameObject* SharedScreens::BuildSetting(GameObject* canvas) {
         if (AppManager::instance) AppManager::instance->HideSetting();
     });
 
-    GameObject* music = Row(panel, "Music", l, l.leftX, l.musicY, "🎵");
+    GameObject* music = Row(panel, setting, "Music", l, l.leftX, l.musicY, "🎵");
     setting->mMusicSwitch = SwitchBtn::Build(music);
     music->FindChild("SwitchBtn")->GetComponent<RectTransform>()->SetAnchoredPosition({-18, 0});
-    GameObject* sound = Row(panel, "Sound", l, l.leftX, l.soundY, "🔊");
+    GameObject* sound = Row(panel, setting, "Sound", l, l.leftX, l.soundY, "🔊");
     setting->mSoundSwitch = SwitchBtn::Build(sound);
     sound->FindChild("SwitchBtn")->GetComponent<RectTransform>()->SetAnchoredPosition({-18, 0});
 
     // The language row shows the region's flag; it opens the language screen unless the build
     // fixes the language.
-    GameObject* language = Row(panel, "Language", l, l.leftX, l.languageY, "🌐");
+    GameObject* language = Row(panel, setting, "Language", l, l.leftX, l.languageY, "🌐");
     GameObject* flag =
         Node(language, "Flag", kRight, {Zorvi::GamesData::LockLanguage() ? -28.0f : -64.0f, 0}, {96, 64});
     setting->mRegion = AddImage(flag, "Shell/Flags/US");
     setting->mRegion->preserveAspect = true;
     if (!Zorvi::GamesData::LockLanguage())
         AddText(Node(language, "More", kRight, {-20, 2}, {40, 60}), "›", 52, kSoft)->bold = true;
-    AddButton(language, [setting] { setting->OpenLanguageSelect(); });
+    Button* languageButton = AddButton(language, [setting] { setting->OpenLanguageSelect(); });
+    if (Zorvi::GamesData::LockLanguage()) {
+        // The build fixes the language: the row shows it, greyed, and does not respond.
+        languageButton->pressedScale = 1;
+        languageButton->SetInteractable(false);
+        setting->mRegion->color = {1, 1, 1, 0.6f};
+        language->FindChild("Icon")->GetComponent<Image>()->color = {1, 1, 1, 0.5f};
+        language->FindChild("Name")->GetComponent<Text>()->color = Color::RGB(0x6b4423, 0.45f);
+    }
 
     LinkButton(panel, "PrivacyPolice", l, l.rightX, l.privacyY, "Privacy Policy",
                [setting] { setting->OpenPrivacyPolicy(); });
@@ -111,7 +126,8 @@ GameObject* SharedScreens::BuildSetting(GameObject* canvas) {
                                          [setting] { setting->OpenUserAgreement(); });
 
     setting->mVersion =
-        AddText(Node(panel, "Version", kBottom, {0, l.versionY}, {l.panel.x - 80, 40}), "", 26, kSoft);
+        AddText(Node(panel, "Version", kBottom, {0, l.versionY - 10}, {l.panel.x - 80, 32}), "", 21,
+                Color::RGB(0xa07a52, 0.7f));
 
     setting->mLanguageSelect = Zorvi::Language::Build(screen, landscape)->gameObject();
     return screen;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+
+#include "i18n/language_manager.h"
+
 #include "app/app_manager.h"
 #include "app/audio_manager.h"
 #include "app/games_data.h"
@@ -164,6 +168,23 @@ TEST_F(SettingTest, VersionLineAndCloseBalanceTheFocusMap) {
     ASSERT_TRUE(app->Click(std::string(kPanel) + "Close"));
     EXPECT_FALSE(app->Find("/Canvas/Setting")->activeSelf());
     EXPECT_EQ(focus->stack().size(), depth);
+}
+
+TEST_F(SettingTest, RowsAreNamedInTheCurrentLanguageAndALockedLanguageRowIsGreyed) {
+    for (bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "unlocked");
+        app = App::testing::BootShell({.device = "PhonePortrait", .lockLanguage = locked});
+        app->StepSeconds(1.2f);
+        Open();
+        for (auto [region, music, language] :
+             {std::tuple{"CN", "音乐", "语言"}, std::tuple{"US", "Music", "Language"}, std::tuple{"FR", "Musique", "Langue"}}) {
+            Zorvi::LanguageManager::instance->SetRegion(region);
+            EXPECT_EQ(app->Label(kPanel + std::string("Music/Name")), music) << region;
+            EXPECT_EQ(app->Label(kPanel + std::string("Language/Name")), language) << region;
+        }
+        EXPECT_EQ(app->Find(kPanel + std::string("Language"))->GetComponent<Button>()->interactable(), !locked);
+        App::testing::StopShell(app);
+    }
 }
 
 }  // namespace

@@ -200,15 +200,10 @@ void AppRunner::UpdateViewport() {
     } else {
         SDL_GetRendererOutputSize(mRenderer, &ow, &oh);
     }
-    // The largest rectangle of the build's aspect that fits; black bars elsewhere.
-    float aspect = mConfig.designSize.x / mConfig.designSize.y;
-    int vw = ow, vh = (int)std::lround(ow / aspect);
-    if (vh > oh) {
-        vh = oh;
-        vw = (int)std::lround(oh * aspect);
-    }
-    Screen::SetSize(std::max(vw, 1), std::max(vh, 1));
-    RenderDevice::SetViewportOrigin((ow - vw) / 2, (oh - vh) / 2);
+    // The whole window: canvases and cameras adapt to its shape, so no screen loses its edges
+    // to black bars.
+    Screen::SetSize(std::max(ow, 1), std::max(oh, 1));
+    RenderDevice::SetViewportOrigin(0, 0);
 }
 
 void AppRunner::Resize(int w, int h) {
@@ -322,6 +317,7 @@ bool AppRunner::PollSdl() {
                 // Controllers count from 1, as remote controls present themselves.
                 switch (ev.cbutton.button) {
                     case SDL_CONTROLLER_BUTTON_A: Input::PadButton0Down(mPads.Number(ev.cbutton.which)); break;
+                    case SDL_CONTROLLER_BUTTON_B: Input::KeyDown(Key::Escape); break;  // east: Back
                     case SDL_CONTROLLER_BUTTON_DPAD_UP: Input::KeyDown(Key::Up); break;
                     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Input::KeyDown(Key::Down); break;
                     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Input::KeyDown(Key::Left); break;

@@ -1,5 +1,5 @@
 // The platform front end: a window (or an off-screen surface when headless), the frame loop,
-// input from SDL or a script, letterboxing, screenshots, fullscreen, controllers, idle pacing.
+// input from SDL or a script, the full-window viewport, screenshots, fullscreen, controllers, idle pacing.
 #pragma once
 
 #include <SDL.h>
@@ -78,7 +78,7 @@ public:
     void QueueEvent(const ScriptEvent& e) { mPending.push_back(e); }
     Vec2 ToScreen(Vec2 topLeftPixels) const;  // top-left origin -> the game's bottom-left origin
 
-    // Desktop fullscreen (the game stays letterboxed); F11 and Alt+Enter toggle it.
+    // Desktop fullscreen (the game fills the display); F11 and Alt+Enter toggle it.
     bool fullscreen() const;
     void SetFullscreen(bool on);
     SDL_Window* window() const { return mWindow; }

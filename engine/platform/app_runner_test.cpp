@@ -43,6 +43,17 @@ TEST_F(FrontEndTest, F11AndAltEnterToggleFullscreenAndTheGameNeverSeesThatReturn
     }
 }
 
+TEST_F(FrontEndTest, EscapeAndAPhonesBackKeyAreBothBack) {
+    Open();
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        PushKey(key, KMOD_NONE, false);
+        runner->Frame();
+        EXPECT_TRUE(Input::GetKeyDown(Key::Escape)) << SDL_GetKeyName(key);
+        runner->Frame();
+        EXPECT_FALSE(Input::GetKeyDown(Key::Escape)) << "one press, one frame";
+    }
+}
+
 TEST_F(FrontEndTest, FullscreenFillsTheDisplayAndTheGameFollows) {
     Open();
     runner->SetFullscreen(true);

@@ -14,7 +14,7 @@ public:
     }
     // Changes whenever the renderer does: textures made for an earlier one are no longer valid.
     static unsigned generation() { return sGeneration; }
-    // Top-left of the game viewport in target pixels (letterbox bars around it).
+    // Top-left of the game viewport in target pixels (0, 0 now that the game fills the window).
     static int viewportX() { return sViewX; }
     static int viewportY() { return sViewY; }
     static void SetViewportOrigin(int x, int y) {

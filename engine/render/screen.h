@@ -1,4 +1,4 @@
-// Size of the game's drawing area in pixels (the letterboxed viewport, not the window).
+// Size of the game's drawing area in pixels: the whole window (or headless surface).
 #pragma once
 
 #include "engine/core/math.h"

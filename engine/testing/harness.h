@@ -22,7 +22,7 @@ class Scene;
 namespace testing {
 
 struct HarnessOptions {
-    Vec2 size = kPortraitDesignSize;  // viewport pixels (the build's design size by default)
+    Vec2 size = kPortraitDesignSize;  // window pixels (the build's design size by default); the app fills it
     uint64_t seed = 1;
     std::string dataDir;  // empty: a fresh temporary directory, removed afterwards
     bool keepDataDir = false;
@@ -47,7 +47,7 @@ public:
     void Step(int frames = 1);
     void StepSeconds(float seconds);
 
-    // Screen points are viewport pixels from the top-left, as in a screenshot.
+    // Screen points are window pixels from the top-left, as in a screenshot.
     void Tap(Vec2 screenPoint);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void TouchDown(Vec2 p);

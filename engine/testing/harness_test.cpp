@@ -109,22 +109,32 @@ TEST_F(HarnessTest, ScreenshotShowsWhatIsDrawnAndLabelsRenderOnlyWhenChanged) {
 }  // namespace
 
 namespace {
-TEST_F(HarnessTest, AnyWindowShapeIsLetterboxedToTheBuildsAspect) {
-    app->runner().Resize(1000, 1000);  // a square window for a 9:16 build
-    EXPECT_EQ(Screen::width(), 562);
-    EXPECT_EQ(Screen::height(), 1000);
-    EXPECT_EQ(RenderDevice::viewportX(), 219);
-    EXPECT_EQ(RenderDevice::viewportY(), 0);
-    EXPECT_TRUE(app->Click("/Canvas/Panel/OK"));  // controls are where the viewport puts them
-    EXPECT_EQ(clicks, 1);
+TEST_F(HarnessTest, AnyWindowShapeIsFilledAndTapsAreWindowPixels) {
+    for (Vec2 size : {Vec2{750, 1334}, Vec2{1080, 2400}, Vec2{1536, 2048}, Vec2{1000, 1000}}) {
+        SCOPED_TRACE(std::to_string((int)size.x) + "x" + std::to_string((int)size.y));
+        app->runner().Resize((int)size.x, (int)size.y);
+        app->Step();
+        EXPECT_EQ(Screen::width(), (int)size.x);
+        EXPECT_EQ(Screen::height(), (int)size.y);
+        EXPECT_EQ(RenderDevice::viewportX(), 0);
+        EXPECT_EQ(RenderDevice::viewportY(), 0);
+        // A tap at the window pixel where the control is drawn (its centre, as in a screenshot).
+        const int before = clicks;
+        Rect r = app->Find("/Canvas/Panel/OK")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_NEAR(r.Center().x, size.x / 2, 1) << "centred across the window";
+        app->Tap(r.Center());
+        app->Step(2);
+        EXPECT_EQ(clicks, before + 1);
+    }
+    // No bars: the camera's backdrop reaches the window's edges.
     std::string path = app->dataDir() + "/square.png";
     ASSERT_TRUE(app->Screenshot(path));
     SDL_Surface* s = IMG_Load(path.c_str());
     ASSERT_NE(s, nullptr);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     uint8_t r, g, b, a;
-    SDL_GetRGBA(((uint32_t*)rgba->pixels)[500 * rgba->pitch / 4 + 100], rgba->format, &r, &g, &b, &a);
-    EXPECT_EQ((int)r + g + b, 0);  // the bars are black
+    SDL_GetRGBA(((uint32_t*)rgba->pixels)[500 * rgba->pitch / 4 + 5], rgba->format, &r, &g, &b, &a);
+    EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({0x10, 0x20, 0x30}));
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
 }

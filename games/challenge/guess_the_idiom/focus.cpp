@@ -43,9 +43,11 @@ App::FocusData BuildGameMap() {
 }  // namespace
 
 const std::string Focus::MainMenuPrev = "/GameContainer/Game(Clone)/Canvas/MainMenu/";
+// The level-select button under the start button is part of the map, so a remote reaches it.
 const App::FocusData Focus::MainMenu = {
-    {"BtnStart", kSetting, "", "", ""},
+    {"BtnStart", kSetting, "BtnSelect", "", ""},
     {kSetting, "", "BtnStart", "", ""},
+    {"BtnSelect", "BtnStart", "", "", ""},
 };
 const std::string Focus::GamePrev = "/GameContainer/Game(Clone)/Canvas/Game/";
 const App::FocusData Focus::Game = BuildGameMap();

@@ -440,6 +440,8 @@ TEST_F(GuessTheIdiomTest, TvPlayGridMovesAsTheScreenIsLaidOut) {
     EXPECT_EQ(Move(*app, Focus::MainMenu, Focus::MainMenuPrev, "BtnStart", Up), "/Canvas/RTBtnGroup/Setting");
     EXPECT_EQ(Move(*app, Focus::MainMenu, Focus::MainMenuPrev, "/Canvas/RTBtnGroup/Setting", Down),
               "BtnStart");
+    EXPECT_EQ(Move(*app, Focus::MainMenu, Focus::MainMenuPrev, "BtnStart", Down), "BtnSelect");
+    EXPECT_EQ(Move(*app, Focus::MainMenu, Focus::MainMenuPrev, "BtnSelect", Up), "BtnStart");
 
     PlayLevel(12);  // hard: all 32 buttons
     ASSERT_EQ(Buttons().size(), 32u);

@@ -1,7 +1,9 @@
 # The two set-up commands: `make run` opens the app, `make test` runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Optimised without debug information: the build CI and players run (about a third quicker to
+# compile and link than with it). Debug with `make asan`, or CMAKE_FLAGS=-DCMAKE_BUILD_TYPE=Debug.
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG"
 
 .PHONY: deps configure build run test bench asan asan-configure fuzz soak format format-check clean
 
@@ -53,6 +55,7 @@ fuzz:
 	@scripts/fuzz.sh build-fuzz/fuzz/bin fuzz/corpus $(FUZZ_SECONDS)
 
 bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
 # One style for the whole tree (the repository's .clang-format).

@@ -13,10 +13,15 @@ function(zorvi_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# zorvi_bench(NAME src... LIBS lib...): a Google Benchmark executable under bench/.
+# zorvi_bench(NAME src... LIBS lib...): a Google Benchmark executable under bench/. Benchmarks are
+# built by `make bench` (the `benchmarks` target), not by every build.
+if(NOT TARGET benchmarks)
+  add_custom_target(benchmarks)
+endif()
 function(zorvi_bench name)
   cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${B_UNPARSED_ARGUMENTS})
+  add_executable(${name} EXCLUDE_FROM_ALL ${B_UNPARSED_ARGUMENTS})
+  add_dependencies(benchmarks ${name})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

@@ -8,6 +8,7 @@
 #include "app/games_data.h"
 #include "app/native_handler.h"
 #include "app/save_manager.h"
+#include "app/setting.h"
 #include "app/shared_screens.h"
 #include "app/shell_texts.h"
 #include "engine/core/game_object.h"
@@ -16,15 +17,14 @@
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
-#include "engine/resources/resources.h"
 #include "engine/render/screen.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "i18n/language_manager.h"
-#include "engine/ui/button.h"
 #include "i18n/language_screen.h"
-#include "app/setting.h"
 #include "tv/tv_focus_manager.h"
 #include "tv/tv_privacy.h"
 
@@ -47,13 +47,19 @@ void SetActive(GameObject* o, bool on) {
 }
 }  // namespace
 
-AppManager::AppManager() { Bind("HideGoldAnima", [this] { HideGoldAnima(); }); }
+AppManager::AppManager() {
+    Bind("HideGoldAnima", [this] { HideGoldAnima(); });
+}
 
-GameObject* AppManager::mLauncher() const { return Zorvi::GamesData::isLandscape() ? mLauncher_H : mLauncher_V; }
+GameObject* AppManager::mLauncher() const {
+    return Zorvi::GamesData::isLandscape() ? mLauncher_H : mLauncher_V;
+}
 engine::RectTransform* AppManager::mProgressBar() const {
     return Zorvi::GamesData::isLandscape() ? mProgressBar_H : mProgressBar_V;
 }
-bool AppManager::mShowDashboard() { return Zorvi::GamesData::EntryType() == "*"; }
+bool AppManager::mShowDashboard() {
+    return Zorvi::GamesData::EntryType() == "*";
+}
 
 void AppManager::Awake() {
     engine::Time::SetTargetFrameRate(60);
@@ -81,8 +87,8 @@ void AppManager::Init() {
     // The language is known from here on (its manager has started).
     if (GameObject* tagline = mLauncher() ? mLauncher()->FindChild("Tagline") : nullptr)
         if (auto* t = tagline->GetComponent<engine::Text>()) t->text = ShellText("Tagline");
-    for (GameObject* o : {mGoldGroup, mGoldAnima, mRTBtnGroup, mDashboard, mCommonGameResult, mCommonLevelSelector,
-                          mSetting, mConfirm})
+    for (GameObject* o : {mGoldGroup, mGoldAnima, mRTBtnGroup, mDashboard, mCommonGameResult,
+                          mCommonLevelSelector, mSetting, mConfirm})
         SetActive(o, false);
 }
 
@@ -91,7 +97,9 @@ void AppManager::SetGoldLabel(GameObject* group, const std::string& text) {
     if (auto* t = group->GetComponentInChildren<engine::Text>(true)) t->text = text;
 }
 
-void AppManager::InitGold() { SetGoldLabel(mGoldGroup, std::to_string(SaveManager::instance->GetGold())); }
+void AppManager::InitGold() {
+    SetGoldLabel(mGoldGroup, std::to_string(SaveManager::instance->GetGold()));
+}
 
 void AppManager::InitDashBoard() {
     if (!mShowDashboard()) return;
@@ -106,7 +114,8 @@ void AppManager::InitGame() {
     const std::string type = Zorvi::GamesData::EntryType(), name = Zorvi::GamesData::EntryName();
     if (!entry && engine::Resources::HasTemplate("Games/" + type + "/" + name + "/Prefab/Game")) {
         // A development run (--entry) may open any registered module, listed or not.
-        Log::Info(Str("Entry game ", type, "/", name, " is not in the catalog; opening its module for development"));
+        Log::Info(Str("Entry game ", type, "/", name,
+                      " is not in the catalog; opening its module for development"));
         mDevEntry = std::make_shared<Zorvi::Game>(type, name, true);
         entry = mDevEntry.get();
     }
@@ -162,7 +171,8 @@ void AppManager::BackKey() {
     if (open(mConfirm)) return HideConfirm();
     if (auto* setting = mSetting ? mSetting->GetComponent<Setting>() : nullptr; setting && open(mSetting)) {
         if (open(setting->mLanguageSelect)) {
-            if (auto* language = setting->mLanguageSelect->GetComponent<Zorvi::Language>()) language->OnClose();
+            if (auto* language = setting->mLanguageSelect->GetComponent<Zorvi::Language>())
+                language->OnClose();
             return;
         }
         return HideSetting();
@@ -256,8 +266,9 @@ void AppManager::JumpToGame(const Zorvi::Game& game) {
     // The remote reaches the way back and the settings in any game; a game with a map of its
     // own replaces this one when it starts.
     if (TVFocusManager::instance)
-        TVFocusManager::instance->ReplaceFocusData({{"Dashboard", "", "", "", "Setting"}, {"Setting", "", "", "Dashboard", ""}},
-                                                   "/Canvas/RTBtnGroup/");
+        TVFocusManager::instance->ReplaceFocusData(
+            {{"Dashboard", "", "", "", "Setting"}, {"Setting", "", "", "Dashboard", ""}},
+            "/Canvas/RTBtnGroup/");
 }
 
 void AppManager::ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel,
@@ -271,7 +282,9 @@ void AppManager::ShowCommonGameResult(const std::array<int, 4>& data, Callback r
                   "/Canvas/CommonGameResult/Panel/BtnGroup/");
 }
 
-void AppManager::HideCommonGameResult() { SetActive(mCommonGameResult, false); }
+void AppManager::HideCommonGameResult() {
+    SetActive(mCommonGameResult, false);
+}
 
 bool AppManager::ChangeGold(int gold) {
     SaveManager* save = SaveManager::instance;
@@ -286,14 +299,17 @@ bool AppManager::ChangeGold(int gold) {
         auto* lang = Zorvi::LanguageManager::instance;
         std::string title = lang ? lang->GetTransText("NotEnoughGold") : "NotEnoughGold";
         std::string need = std::to_string(gold < 0 ? -(long long)gold : (long long)gold);
-        std::string desc = lang ? lang->GetTransText("Current:{0},Need:{1}", {std::to_string(save->GetGold()), need})
-                                : "Current:{0},Need:{1}";
+        std::string desc =
+            lang ? lang->GetTransText("Current:{0},Need:{1}", {std::to_string(save->GetGold()), need})
+                 : "Current:{0},Need:{1}";
         ShowConfirm(title, desc, nullptr);
     }
     return ok;
 }
 
-void AppManager::HideGoldAnima() { SetActive(mGoldAnima, false); }
+void AppManager::HideGoldAnima() {
+    SetActive(mGoldAnima, false);
+}
 
 void AppManager::ShowSetting() {
     // Already open: one close follows, so its map must be pushed only once.
@@ -305,8 +321,10 @@ void AppManager::ShowSetting() {
     FocusData map = {{"Close", "", "Music/SwitchBtn", "", ""},
                      {"Music/SwitchBtn", "Close", "Sound/SwitchBtn", "", ""},
                      {"Sound/SwitchBtn", "Music/SwitchBtn", afterSound, "", ""}};
-    if (!Zorvi::GamesData::LockLanguage()) map.push_back({"Language", "Sound/SwitchBtn", "PrivacyPolice", "", ""});
-    map.push_back({"PrivacyPolice", Zorvi::GamesData::LockLanguage() ? "Sound/SwitchBtn" : "Language", "", "", ""});
+    if (!Zorvi::GamesData::LockLanguage())
+        map.push_back({"Language", "Sound/SwitchBtn", "PrivacyPolice", "", ""});
+    map.push_back(
+        {"PrivacyPolice", Zorvi::GamesData::LockLanguage() ? "Sound/SwitchBtn" : "Language", "", "", ""});
     PushFocus(map, "/Canvas/Setting/Panel/");
 }
 
@@ -365,7 +383,8 @@ void AppManager::HideCommonLevelSelector() {
 }
 
 void AppManager::TryShowTVFirst() {
-    if (Zorvi::GamesData::ShowPrivacy() && engine::Prefs::GetInt("TVFirst", 0) != 2) SetActive(mTVFirst, true);
+    if (Zorvi::GamesData::ShowPrivacy() && engine::Prefs::GetInt("TVFirst", 0) != 2)
+        SetActive(mTVFirst, true);
 }
 
 }  // namespace App

@@ -22,8 +22,7 @@ class Game;
 namespace App {
 
 class AppManager : public engine::Component, public GameShell {
-public:
-
+  public:
     static inline AppManager* instance = nullptr;
 
     // References the scene sets up.
@@ -76,7 +75,7 @@ public:
     void OnSelectLevel(int levelNum);
     void HideCommonLevelSelector() override;
 
-private:
+  private:
     // Whether the launcher has given way to the main phase.
     bool inMainPhase() const;
     void Init();

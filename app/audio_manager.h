@@ -13,7 +13,7 @@ class AudioClip;
 namespace App {
 
 class AudioManager : public engine::Component {
-public:
+  public:
     static inline AudioManager* instance = nullptr;
     engine::AudioSource* mMusicPlayer = nullptr;
     engine::AudioSource* mSoundPlayer = nullptr;

@@ -17,7 +17,8 @@ bool ToNumber(const std::string& s, T& out) {
 
 std::string Usage() {
     return "usage: zorvi [options]\n"
-           "  --entry TYPE/NAME     game to enter (e.g. Challenge/GuessTheIdiom, Mini/SteelBall), or * for the dashboard\n"
+           "  --entry TYPE/NAME     game to enter (e.g. Challenge/GuessTheIdiom, Mini/SteelBall), or * for "
+           "the dashboard\n"
            "  --device CLASS        PhonePortrait, PhoneLandscape or TV\n"
            "  --size WxH            window (or headless surface) size in pixels\n"
            "  --fullscreen          start fullscreen (F11 or Alt+Enter toggles)\n"
@@ -33,7 +34,9 @@ std::string Usage() {
            "  --help                this text\n";
 }
 
-std::string VersionText() { return "zorvi " + engine::System::VersionName() + "@" + Zorvi::GamesData::GameVersion(); }
+std::string VersionText() {
+    return "zorvi " + engine::System::VersionName() + "@" + Zorvi::GamesData::GameVersion();
+}
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -59,12 +62,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             out.version = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!ToNumber(v, out.frames) || out.frames < 0) return error = "--frames takes a whole number >= 0", false;
+            if (!ToNumber(v, out.frames) || out.frames < 0)
+                return error = "--frames takes a whole number >= 0", false;
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             auto colon = v.find(':');
             long frame = 0;
-            if (colon == std::string::npos || !ToNumber(v.substr(0, colon), frame) || frame < 1 || colon + 1 >= v.size())
+            if (colon == std::string::npos || !ToNumber(v.substr(0, colon), frame) || frame < 1 ||
+                colon + 1 >= v.size())
                 return error = "--screenshot takes FRAME:FILE.png with FRAME >= 1", false;
             out.screenshots[frame].push_back(v.substr(colon + 1));
         } else if (a == "--input") {
@@ -89,8 +94,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         } else if (a == "--size") {
             if (!value(v)) return false;
             auto x = v.find('x');
-            if (x == std::string::npos || !ToNumber(v.substr(0, x), out.width) || !ToNumber(v.substr(x + 1), out.height) ||
-                out.width < 64 || out.height < 64 || out.width > 8192 || out.height > 8192)
+            if (x == std::string::npos || !ToNumber(v.substr(0, x), out.width) ||
+                !ToNumber(v.substr(x + 1), out.height) || out.width < 64 || out.height < 64 ||
+                out.width > 8192 || out.height > 8192)
                 return error = "--size takes WxH, each from 64 to 8192", false;
         } else if (a == "--data-dir") {
             if (!value(out.dataDir)) return false;

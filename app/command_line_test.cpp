@@ -1,7 +1,8 @@
 // Command-line flags: accepted forms and clear refusals.
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
 #include "engine/platform/system.h"
 
 using App::CommandLine;
@@ -10,10 +11,12 @@ using App::ParseCommandLine;
 TEST(CommandLineTest, ReadsEveryFlag) {
     CommandLine cl;
     std::string err;
-    ASSERT_TRUE(ParseCommandLine({"--headless", "--frames", "30", "--screenshot", "20:/tmp/x.png", "--screenshot",
-                                  "20:/tmp/y.png", "--entry", "Mini/SteelBall", "--device", "TV", "--size", "1334x750",
-                                  "--seed", "42", "--data-dir", "/tmp/d", "--fps", "--input", "in.txt"},
-                                 cl, err))
+    ASSERT_TRUE(
+        ParseCommandLine({"--headless",   "--frames",      "30",       "--screenshot",   "20:/tmp/x.png",
+                          "--screenshot", "20:/tmp/y.png", "--entry",  "Mini/SteelBall", "--device",
+                          "TV",           "--size",        "1334x750", "--seed",         "42",
+                          "--data-dir",   "/tmp/d",        "--fps",    "--input",        "in.txt"},
+                         cl, err))
         << err;
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.frames, 30);
@@ -40,9 +43,18 @@ TEST(CommandLineTest, VersionNamesTheBuildAndTheGame) {
 
 TEST(CommandLineTest, RefusesBadInputWithAReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--frames"},          {"--frames", "-3"},   {"--frames", "12x"},
-        {"--screenshot", "x.png"}, {"--screenshot", "0:x.png"}, {"--entry", "Mini"},  {"--entry", "/Pool"},
-        {"--device", "Tablet"}, {"--size", "100"},   {"--size", "10x10"},  {"--seed", "abc"},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "-3"},
+        {"--frames", "12x"},
+        {"--screenshot", "x.png"},
+        {"--screenshot", "0:x.png"},
+        {"--entry", "Mini"},
+        {"--entry", "/Pool"},
+        {"--device", "Tablet"},
+        {"--size", "100"},
+        {"--size", "10x10"},
+        {"--seed", "abc"},
         {"--demo", "nope"},
     };
     for (auto& args : bad) {

@@ -2,8 +2,8 @@
 #include "app/common_game_result.h"
 
 #include "app/app_manager.h"
-#include "app/save_manager.h"
 #include "app/games_data.h"
+#include "app/save_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -118,7 +118,8 @@ void CommonGameResult::ShowBonusPanel() {
 }
 
 void CommonGameResult::ShowBonusLabel(int stars) {
-    if (mBonusProgress) mBonusProgress->text = std::to_string(stars) + "/" + std::to_string(SaveManager::kStarsPerBonus);
+    if (mBonusProgress)
+        mBonusProgress->text = std::to_string(stars) + "/" + std::to_string(SaveManager::kStarsPerBonus);
 }
 
 void CommonGameResult::ShowBonusAnimation(int from, int to) {

@@ -51,7 +51,8 @@ class GameProgress {
 
     virtual int32_t GetGameLevelNum(const std::string& key) = 0;
     virtual int32_t SetGameNextLevel(const std::string& key) = 0;
-    virtual LevelResult SetGameLevelStarBonus(const std::string& key, int32_t levelNum, int32_t starCount) = 0;
+    virtual LevelResult SetGameLevelStarBonus(const std::string& key, int32_t levelNum,
+                                              int32_t starCount) = 0;
     virtual int32_t GetGameStarCount(const std::string& key, int32_t levelNum) const = 0;
     virtual int32_t GetGameBonusNum(const std::string& key) = 0;
 

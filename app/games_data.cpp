@@ -154,9 +154,13 @@ void GamesData::ApplyOverrides(const Overrides& overrides) {
     if (overrides.device) gConfig.entryDevice = *overrides.device;
 }
 
-void GamesData::SetShowPrivacyForTests(bool on) { gConfig.showPrivacy = on; }
+void GamesData::SetShowPrivacyForTests(bool on) {
+    gConfig.showPrivacy = on;
+}
 
-void GamesData::SetLockLanguageForTests(bool on) { gConfig.lockLanguage = on; }
+void GamesData::SetLockLanguageForTests(bool on) {
+    gConfig.lockLanguage = on;
+}
 
 void GamesData::SetDashboardSectionsForTests(bool showChallenge, bool showMini) {
     gConfig.showChallenge = showChallenge;

@@ -38,8 +38,8 @@ int32_t SaveManager::ReadStored(const std::string& key, int32_t fallback, int32_
     const int32_t stored = Prefs::GetInt(key, fallback);
     const int32_t value = std::clamp(stored, lo, hi);
     if (value != stored) {
-        engine::Log::Error(engine::Str("SaveManager: stored ", key, " = ", stored, " is out of range (", lo, " to ", hi,
-                                       "); using ", value));
+        engine::Log::Error(engine::Str("SaveManager: stored ", key, " = ", stored, " is out of range (", lo,
+                                       " to ", hi, "); using ", value));
         Prefs::SetInt(key, value);
         Prefs::Save();
     }

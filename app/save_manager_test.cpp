@@ -301,10 +301,11 @@ TEST_F(SaveManagerTest, StarArithmeticWithStoredValuesAtTheLimitsStaysInRange) {
     };
     for (const Case& c : {Case{max, max, min, {3, 20, 3, 1}, max}, Case{min, 4, max, {3, 0, 0, 0}, 4},
                           Case{max, min, 1, {3, 20, 2, 1}, 1}}) {
-        SCOPED_TRACE(testing::Message() << "progress " << c.progress << ", bonuses " << c.bonuses << ", best "
-                                        << c.best);
-        SaveManager* save = StartOn(
-            {{kGame + "_StarTotal", c.progress}, {kGame + "_BonusTotal", c.bonuses}, {kGame + "_StarLevel_7", c.best}});
+        SCOPED_TRACE(testing::Message()
+                     << "progress " << c.progress << ", bonuses " << c.bonuses << ", best " << c.best);
+        SaveManager* save = StartOn({{kGame + "_StarTotal", c.progress},
+                                     {kGame + "_BonusTotal", c.bonuses},
+                                     {kGame + "_StarLevel_7", c.best}});
         EXPECT_EQ(save->SetGameLevelStarBonus(kGame, 7, 3), c.record);
         Reopen();
         EXPECT_EQ(Prefs::GetInt(kGame + "_StarTotal"), c.record[2]);

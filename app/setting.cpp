@@ -7,14 +7,14 @@
 #include "app/save_manager.h"
 #include "app/shell_texts.h"
 #include "app/switch_btn.h"
-#include "i18n/language_screen.h"
-#include "tv/tv_focus_manager.h"
-#include "tv/tv_privacy.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "i18n/language_manager.h"
+#include "i18n/language_screen.h"
+#include "tv/tv_focus_manager.h"
+#include "tv/tv_privacy.h"
 
 namespace App {
 using Zorvi::GamesData;

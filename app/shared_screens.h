@@ -17,7 +17,7 @@ namespace App {
 // Each screen lives in app/screens/<screen>.cpp with its builder (the scene-editor part: layout,
 // art) and the entry points the application manager calls.
 class SharedScreens {
-public:
+  public:
     using Callback = std::function<void()>;
     // Builders: each returns the screen's root under the canvas, at the path the focus maps use
     // ("/Canvas/Confirm", "/Canvas/Setting", ...).
@@ -28,9 +28,10 @@ public:
     static engine::GameObject* BuildConfirm(engine::GameObject* canvas);
 
     static void RenderDashboard(engine::GameObject* dashboard);
-    static void ShowResult(engine::GameObject* screen, const std::array<int, 4>& data, Callback restart, Callback next,
-                           const std::string& desc);
-    static void SetConfirm(engine::GameObject* dialog, const std::string& title, const std::string& desc, Callback close);
+    static void ShowResult(engine::GameObject* screen, const std::array<int, 4>& data, Callback restart,
+                           Callback next, const std::string& desc);
+    static void SetConfirm(engine::GameObject* dialog, const std::string& title, const std::string& desc,
+                           Callback close);
     // Pops the dialog's focus map and runs its close callback once.
     static void TriggerConfirmClose(engine::GameObject* dialog);
     static void ShowLevelSelector(engine::GameObject* selector, const std::string& key, int count);

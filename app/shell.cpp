@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-
+#include "app/audio_manager.h"
 #include "app/games_data.h"
 #include "app/shell_scene.h"
 #include "engine/audio/audio_device.h"
@@ -12,7 +12,6 @@
 #include "engine/core/scene.h"
 #include "engine/resources/embedded.h"
 #include "engine/ui/button.h"
-#include "app/audio_manager.h"
 
 void RegisterShellArt();
 void RegisterIconArt();
@@ -28,7 +27,9 @@ void ApplyBuildOverrides(const CommandLine& cl) {
     sShowFps = cl.showFps;
 }
 
-bool ShowFps() { return sShowFps; }
+bool ShowFps() {
+    return sShowFps;
+}
 
 engine::RunConfig RunConfigFor(const CommandLine& cl) {
     engine::RunConfig cfg;
@@ -74,6 +75,8 @@ bool BuildShell(engine::AppRunner& runner) {
     return true;
 }
 
-void ShutdownShell() { engine::AudioDevice::instance().Close(); }
+void ShutdownShell() {
+    engine::AudioDevice::instance().Close();
+}
 
 }  // namespace App

@@ -6,7 +6,7 @@
 #include "app/games_data.h"
 #include "app/save_manager.h"
 #include "app/shared_screens.h"
-#include "tv/tv_first.h"
+#include "app/shell.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
@@ -14,9 +14,9 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
-#include "app/shell.h"
 #include "i18n/language_manager.h"
 #include "i18n/screen_adapters.h"
+#include "tv/tv_first.h"
 #include "tv/tv_focus_manager.h"
 
 namespace App {
@@ -50,15 +50,16 @@ GameObject* BuildLauncher(GameObject* canvas, const std::string& name, bool land
         const char* emoji;
         Vec2 pos;
         float size, angle;
-    } cluster[] = {{"🎲", {-120, 90}, 150, -12}, {"🧩", {110, 110}, 160, 10}, {"🎈", {0, -10}, 190, 0},
-                   {"🪀", {-130, -120}, 120, 8},  {"🫧", {135, -110}, 120, 0}, {"⭐", {10, 170}, 90, 15}};
+    } cluster[] = {{"🎲", {-120, 90}, 150, -12},    {"🧩", {110, 110}, 160, 10}, {"🎈", {0, -10}, 190, 0},
+                   {"🪀", {-130, -120}, 120, 8}, {"🫧", {135, -110}, 120, 0}, {"⭐", {10, 170}, 90, 15}};
     for (auto& t : cluster) {
         GameObject* e = Node(toys, t.emoji, kCenter, t.pos, {t.size, t.size});
         e->transform().SetLocalEulerZ(t.angle);
         AddImage(e, std::string("Emoji/") + t.emoji)->preserveAspect = true;
     }
     Vec2 titlePos = landscape ? Vec2{260, 90} : Vec2{0, -120};
-    Text* title = AddText(Node(l, "Title", kCenter, titlePos, {620, 150}), "Zorvi", 128, Color::RGB(0x7a3e0c));
+    Text* title =
+        AddText(Node(l, "Title", kCenter, titlePos, {620, 150}), "Zorvi", 128, Color::RGB(0x7a3e0c));
     title->bold = true;
     title->shadowColor = Color::RGB(0xffffff, 0.7f);
     AddText(Node(l, "Tagline", kCenter, titlePos + Vec2{0, -100}, {620, 60}), "Games · Puzzles · Relax", 36,
@@ -80,7 +81,7 @@ void BuildShellScene(Scene& scene) {
     GameObject* cam = scene.CreateObject("Main Camera");
     cam->transform().SetLocalPosition({0, 0, -10});
     auto* camera = cam->AddComponent<Camera>();
-    camera->depth = -100;  // behind every game's own camera
+    camera->depth = -100;     // behind every game's own camera
     camera->cullingMask = 0;  // it only paints the backdrop; games draw their worlds themselves
     camera->backgroundColor = Color::RGB(0xfdf1dc);
 
@@ -113,7 +114,9 @@ void BuildShellScene(Scene& scene) {
     GameObject* gold = Node(canvasObj, "GoldGroup", kTopLeft, {24, -24}, {220, 64});
     AddSliced(gold, "Shell/gold_pill", 1);
     AddImage(Node(gold, "Coin", kLeft, {-6, 0}, {76, 76}), "Shell/coin");
-    AddText(Node(gold, "Gold", kLeft, kLeft, {78, 0}, {130, 60}), "0", 38, {1, 1, 1, 1}, TextAlign::MiddleLeft)->bold = true;
+    AddText(Node(gold, "Gold", kLeft, kLeft, {78, 0}, {130, 60}), "0", 38, {1, 1, 1, 1},
+            TextAlign::MiddleLeft)
+        ->bold = true;
 
     // Top-right buttons: settings, and in dashboard mode the way back to it.
     GameObject* rt = Node(canvasObj, "RTBtnGroup", kTopRight, {-24, -20}, {200, 84});
@@ -160,7 +163,8 @@ void BuildShellScene(Scene& scene) {
     am->mConfirm = confirm;
     am->mTVFirst = tvFirst;
     // Hidden until the application manager's start shows what it needs.
-    for (GameObject* o : {gold, anima, rt, dashboard, result, selector, settings, confirm}) o->SetActive(false);
+    for (GameObject* o : {gold, anima, rt, dashboard, result, selector, settings, confirm})
+        o->SetActive(false);
 }
 
 }  // namespace App

@@ -1,14 +1,14 @@
 // The shell driven through the real app: launcher, gold, entry game loading, music.
+#include "app/shell.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include "i18n/language_manager.h"
 
 #include "app/app_manager.h"
 #include "app/audio_manager.h"
 #include "app/games_data.h"
 #include "app/native_handler.h"
 #include "app/save_manager.h"
-#include "app/shell.h"
 #include "app/shell_test_support.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
@@ -16,6 +16,7 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "i18n/language_manager.h"
 
 using namespace engine;
 using engine::testing::Harness;
@@ -35,7 +36,7 @@ std::unique_ptr<Harness> Boot(std::string entry, std::optional<std::string> devi
 }
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { App::NativeHandler::SetHost(&host); }
     void TearDown() override {
         App::testing::StopShell(app);
@@ -87,7 +88,10 @@ TEST_F(ShellTest, LandscapeAndTvBuildsUseTheWideLauncherAndReference) {
         EXPECT_EQ(canvas->referenceResolution, (Vec2{1334, 750})) << device;
         EXPECT_TRUE(app->Find("/Canvas/Launcher_H")->activeSelf()) << device;
         EXPECT_FALSE(app->Find("/Canvas/Launcher_V")->activeSelf()) << device;
-        EXPECT_FLOAT_EQ(app->Find("/Canvas/Launcher_H/ProgressTrack/ProgressBar")->GetComponent<RectTransform>()->rect().w,
+        EXPECT_FLOAT_EQ(app->Find("/Canvas/Launcher_H/ProgressTrack/ProgressBar")
+                            ->GetComponent<RectTransform>()
+                            ->rect()
+                            .w,
                         45);
         App::testing::StopShell(app);
     }
@@ -131,7 +135,8 @@ TEST_F(ShellTest, UnknownEntryGameLogsAndShowsTheDashboard) {
 }
 
 TEST_F(ShellTest, MiniEntryStopsTheMusicAndTheDashboardRestartsItOnlyWhenSwitchedOn) {
-    Resources::RegisterTemplate("Games/Mini/Pool/Prefab/Game", [](GameObject* root) { root->AddChild("Table"); });
+    Resources::RegisterTemplate("Games/Mini/Pool/Prefab/Game",
+                                [](GameObject* root) { root->AddChild("Table"); });
     app = Boot(std::string("Mini/Pool"));
     app->StepSeconds(1);
     auto* music = App::AudioManager::instance->mMusicPlayer;

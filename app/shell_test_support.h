@@ -42,7 +42,8 @@ inline std::unique_ptr<engine::testing::Harness> BootShell(const BootOptions& o)
     if (o.showPrivacy) Zorvi::GamesData::SetShowPrivacyForTests(*o.showPrivacy);
     if (o.lockLanguage) Zorvi::GamesData::SetLockLanguageForTests(*o.lockLanguage);
     if (o.dashboardSections)
-        Zorvi::GamesData::SetDashboardSectionsForTests(o.dashboardSections->first, o.dashboardSections->second);
+        Zorvi::GamesData::SetDashboardSectionsForTests(o.dashboardSections->first,
+                                                       o.dashboardSections->second);
     engine::testing::HarnessOptions opt;
     opt.size = o.size.value_or(DesignSize());
     opt.dataDir = o.dataDir;

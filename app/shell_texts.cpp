@@ -22,8 +22,8 @@ constexpr ShellTextRow kRows[] = {
     {"SelectLevel", "Select a level", "Choisir un niveau", "选择关卡", "レベルを選ぶ", "레벨 선택"},
     {"CurrentLevel", "Now", "En cours", "当前", "いま", "현재"},
     // The launcher's line under the app's name.
-    {"Tagline", "Games · Puzzles · Relax", "Jeux · Énigmes · Détente", "游戏 · 益智 · 放松", "ゲーム · パズル · リラックス",
-     "게임 · 퍼즐 · 휴식"},
+    {"Tagline", "Games · Puzzles · Relax", "Jeux · Énigmes · Détente", "游戏 · 益智 · 放松",
+     "ゲーム · パズル · リラックス", "게임 · 퍼즐 · 휴식"},
     // The settings rows.
     {"Music", "Music", "Musique", "音乐", "音楽", "음악"},
     {"Sound", "Sound", "Sons", "音效", "効果音", "효과음"},

@@ -15,7 +15,8 @@ struct Spinner : Component {
 void BM_SceneUpdate2000(benchmark::State& state) {
     Scene scene;
     for (int i = 0; i < 2000; ++i) {
-        GameObject* o = scene.CreateObject("Obj" + std::to_string(i), i % 10 ? scene.root()->GetChild(i / 10) : nullptr);
+        GameObject* o =
+            scene.CreateObject("Obj" + std::to_string(i), i % 10 ? scene.root()->GetChild(i / 10) : nullptr);
         o->AddComponent<Spinner>();
     }
     for (auto _ : state) scene.Tick(1.0f / 60.0f);

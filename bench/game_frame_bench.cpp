@@ -136,7 +136,10 @@ void RunLauncher(benchmark::State& state) {
 const bool kRegistered = [] {
     for (const Scenario& s : Scenarios()) {
         if (s.name == "Shell/Launcher") {
-            benchmark::RegisterBenchmark(s.name.c_str(), RunLauncher)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(s.name.c_str(), RunLauncher)
+                ->UseManualTime()
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
             continue;
         }
         benchmark::RegisterBenchmark(s.name.c_str(), [s](benchmark::State& st) { RunScenario(st, s); })

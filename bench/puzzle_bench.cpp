@@ -6,12 +6,12 @@
 #include <chrono>
 #include <vector>
 
-#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 #include "games/challenge/unblock_puzzle_escape/level_board.h"
 #include "games/challenge/unblock_puzzle_escape/level_data.h"
 #include "games/challenge/unblock_puzzle_escape/level_decoder.h"
-#include "tools/puzzle/level_generator.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 #include "games/challenge/unblock_puzzle_escape/solver/solver.h"
+#include "tools/puzzle/level_generator.h"
 
 using namespace ChallengeUnblockPuzzleEscape;
 

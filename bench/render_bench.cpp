@@ -38,8 +38,8 @@ struct Fixture {
         c->AddComponent<Canvas>();
         c->AddComponent<RectTransform>();
         for (int i = 0; i < 100; ++i) {
-            GameObject* n = ui::Node(c, "L" + std::to_string(i), ui::kTopLeft, {20.0f + (i % 4) * 180, -20.0f - (i / 4) * 52},
-                                     {170, 48});
+            GameObject* n = ui::Node(c, "L" + std::to_string(i), ui::kTopLeft,
+                                     {20.0f + (i % 4) * 180, -20.0f - (i / 4) * 52}, {170, 48});
             labels.push_back(ui::AddText(n, "Label " + std::to_string(i), 28, {0.2f, 0.1f, 0, 1}));
         }
         runner.Frame();

@@ -13,7 +13,10 @@ void BM_RichTextManyOpenBrackets(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ParseRichText(text, {1, 1, 1, 1}));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RichTextManyOpenBrackets)->Range(1 << 10, 100 << 10)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RichTextManyOpenBrackets)
+    ->Range(1 << 10, 100 << 10)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 // A long label of ordinary tagged runs.
 void BM_RichTextTaggedLabel(benchmark::State& state) {

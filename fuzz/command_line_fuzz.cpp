@@ -12,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     fuzz::Require(cl.frames >= -1, "a frame budget is -1 or more");
-    fuzz::Require((cl.width == 0 && cl.height == 0) || (cl.width >= 64 && cl.width <= 8192 && cl.height >= 64 &&
-                                                        cl.height <= 8192),
+    fuzz::Require((cl.width == 0 && cl.height == 0) ||
+                      (cl.width >= 64 && cl.width <= 8192 && cl.height >= 64 && cl.height <= 8192),
                   "a window size in range");
-    for (auto& [frame, files] : cl.screenshots) fuzz::Require(frame >= 1 && !files.empty(), "screenshots from frame 1");
+    for (auto& [frame, files] : cl.screenshots)
+        fuzz::Require(frame >= 1 && !files.empty(), "screenshots from frame 1");
     fuzz::Require(!cl.entryType || !cl.entryType->empty(), "an entry names a type");
     return 0;
 }

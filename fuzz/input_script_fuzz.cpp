@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     for (size_t i = 0; i < events.size(); ++i) {
-        fuzz::Require(events[i].frame >= 0 && events[i].frame <= engine::kMaxScriptFrame + 1, "frames in range");
+        fuzz::Require(events[i].frame >= 0 && events[i].frame <= engine::kMaxScriptFrame + 1,
+                      "frames in range");
         fuzz::Require(i == 0 || events[i - 1].frame <= events[i].frame, "events in frame order");
     }
     return 0;

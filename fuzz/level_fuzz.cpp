@@ -14,7 +14,8 @@ namespace {
 void CheckHelp(const std::vector<int>& help, const BlockData& board) {
     if (help.empty()) return;
     fuzz::Require(help.size() == 4, "a help move has four numbers");
-    fuzz::Require(help[0] >= 0 && (size_t)help[0] < board.blocks.size(), "the help moves a block of the board");
+    fuzz::Require(help[0] >= 0 && (size_t)help[0] < board.blocks.size(),
+                  "the help moves a block of the board");
     fuzz::Require(help[1] >= 0 && help[1] < kBoardSide && help[2] >= 0 && help[2] < kBoardSide + 2,
                   "the help's target is on the board (or the bee's way out)");
     fuzz::Require(help[3] >= kHelpLeft && help[3] <= kHelpDown, "a help direction");

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::Require(total <= text.size(), "tags only remove characters");
     if (text.find('<') == std::string::npos)
-        fuzz::Require(runs.empty() ? text.empty() : runs.size() == 1 && runs[0].text == text, "no tag, no change");
+        fuzz::Require(runs.empty() ? text.empty() : runs.size() == 1 && runs[0].text == text,
+                      "no tag, no change");
     (void)engine::ParseColorValue(text);
     return 0;
 }

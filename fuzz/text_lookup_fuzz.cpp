@@ -26,9 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::string text = lm->GetTransText(key, args);
     if (key.empty()) fuzz::Require(text.empty(), "an empty key gives the empty text");
-    if (!known && !key.empty() && !Zorvi::LanguageUS::Find(key)) fuzz::Require(text == key, "an unknown key is itself");
+    if (!known && !key.empty() && !Zorvi::LanguageUS::Find(key))
+        fuzz::Require(text == key, "an unknown key is itself");
     if (known && !braces)
         for (size_t i = 0; i < args.size(); ++i)
-            fuzz::Require(text.find("{" + std::to_string(i) + "}") == std::string::npos, "every placeholder replaced");
+            fuzz::Require(text.find("{" + std::to_string(i) + "}") == std::string::npos,
+                          "every placeholder replaced");
     return 0;
 }

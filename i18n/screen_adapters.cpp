@@ -96,8 +96,8 @@ void FPSDisplay::LateUpdate() {
     // At the bottom-left corner on a dark backing: readable on any picture and clear of the gold
     // display, which takes the top-left corner.
     float y = std::max(0.0f, (float)engine::Screen::height() - lineHeight);
-    engine::ImmediateGui::Label({0, y, (float)engine::Screen::width(), lineHeight}, LabelText(), s, {1, 1, 1, 1},
-                                {0.1f, 0.06f, 0.03f, 0.72f});
+    engine::ImmediateGui::Label({0, y, (float)engine::Screen::width(), lineHeight}, LabelText(), s,
+                                {1, 1, 1, 1}, {0.1f, 0.06f, 0.03f, 0.72f});
 }
 
 }  // namespace App

@@ -25,7 +25,8 @@ void Collect(GameObject* o, const std::string& path, std::vector<std::pair<std::
     const std::string here = path + "/" + o->name();
     auto* rt = o->GetComponent<RectTransform>();
     auto* text = o->GetComponent<Text>();
-    if (rt && (o->GetComponent<Button>() || (text && !text->text.empty()))) out.push_back({here, rt->ScreenRect()});
+    if (rt && (o->GetComponent<Button>() || (text && !text->text.empty())))
+        out.push_back({here, rt->ScreenRect()});
     for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), here, out);
 }
 
@@ -69,7 +70,8 @@ TEST_F(GoldAnimaTest, TheGoldChangeCoversNoControlOnAnyDevice) {
         app->StepSeconds(0.5f);
         am()->ChangeGold(-50);
         ExpectClear("play screen");
-        am()->ShowCommonGameResult({3, 17, 20, 0}, [] {}, [] {}, "答案: 一心一意");
+        am()->ShowCommonGameResult(
+            {3, 17, 20, 0}, [] {}, [] {}, "答案: 一心一意");
         app->StepSeconds(1.3f);
         am()->ChangeGold(30);
         ExpectClear("result screen");

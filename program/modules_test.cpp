@@ -1,5 +1,7 @@
 // The module table against the catalog: every listed game that has a module opens, and every
 // module is named as the shell looks it up.
+#include "games/modules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "app/native_handler.h"
 #include "app/shell_test_support.h"
 #include "engine/resources/resources.h"
-#include "games/modules.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ TEST_P(ModuleOpensTest, OpensAsTheEntryGameWithoutAnError) {
     auto app = App::testing::BootShell({.entry = GetParam()});
     app->StepSeconds(1.5f);
     EXPECT_NE(app->Find("/GameContainer/Game(Clone)"), nullptr);
-    for (const std::string& line : app->logLines()) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
+    for (const std::string& line : app->logLines())
+        EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
     App::testing::StopShell(app);
 }
 

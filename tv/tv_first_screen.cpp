@@ -1,13 +1,12 @@
 // The TV first-run consent screen: a shield, a short note on privacy, a link to the privacy
 // text ("T2") and the Quit and Agree buttons. The privacy page it opens is built beside it.
-#include "tv/tv_first.h"
-
 #include <map>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
 #include "i18n/language_manager.h"
+#include "tv/tv_first.h"
 #include "tv/tv_privacy.h"
 
 namespace App {

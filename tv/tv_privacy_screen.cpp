@@ -1,13 +1,12 @@
 // The TV privacy page: the privacy text on a wide card, scrolled with the up and down buttons,
 // and a close button; "Prev", "Next" and "Close" sit left to right under the text.
-#include "tv/tv_privacy.h"
-
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_builder.h"
 #include "i18n/language_manager.h"
+#include "tv/tv_privacy.h"
 
 namespace App {
 using namespace engine;

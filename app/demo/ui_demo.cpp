@@ -31,7 +31,7 @@ const Color kSoft = Color::RGB(0x8a6a48);
 
 // Spins the textured mesh and keeps the sparks going.
 class DemoMotion : public Component {
-public:
+  public:
     GameObject* meshObject = nullptr;
     ParticleSystem* sparks = nullptr;
     void Update() override {
@@ -58,7 +58,8 @@ void BuildMesh(MeshRenderer* mr) {
     mr->material->texture = Resources::Load<Sprite>("Shell/coin");
 }
 
-GameObject* DemoButton(GameObject* parent, const std::string& name, const std::string& label, const std::string& art) {
+GameObject* DemoButton(GameObject* parent, const std::string& name, const std::string& label,
+                       const std::string& art) {
     GameObject* b = Node(parent, name, kCenter, {0, 0}, {200, 80});
     AddSliced(b, art, 0.8f);
     AddButton(b);
@@ -90,7 +91,8 @@ void BuildUiDemo(AppRunner& runner) {
     sparkObj->transform().SetLocalPosition(landscape ? Vec3{9.6f, 0.5f, 0} : Vec3{2.4f, -5.75f, 0});
     auto* sparks = sparkObj->AddComponent<ParticleSystem>();
     sparks->sortingOrder = 5;
-    sparks->palette = {Color::RGB(0xffca28), Color::RGB(0xff7043), Color::RGB(0x42a5f5), Color::RGB(0x66bb6a)};
+    sparks->palette = {Color::RGB(0xffca28), Color::RGB(0xff7043), Color::RGB(0x42a5f5),
+                       Color::RGB(0x66bb6a)};
     auto* motion = world->AddComponent<DemoMotion>();
     motion->meshObject = meshObj;
     motion->sparks = sparks;
@@ -102,7 +104,8 @@ void BuildUiDemo(AppRunner& runner) {
 
     // Left column (top in portrait): languages and a paragraph on a nine-slice panel.
     Vec2 panelSize = landscape ? Vec2{620, 700} : Vec2{700, 560};
-    GameObject* panel = Node(canvasObj, "Panel", landscape ? kTopLeft : kTop, landscape ? Vec2{24, -24} : Vec2{0, -24}, panelSize);
+    GameObject* panel = Node(canvasObj, "Panel", landscape ? kTopLeft : kTop,
+                             landscape ? Vec2{24, -24} : Vec2{0, -24}, panelSize);
     AddSliced(panel, "Shell/panel");
     GameObject* langs = Node(panel, "Languages", kTop, {0, -30}, {panelSize.x - 60, 300});
     auto* v = langs->AddComponent<VerticalLayoutGroup>();
@@ -117,26 +120,31 @@ void BuildUiDemo(AppRunner& runner) {
         GameObject* row = Node(langs, "Line" + std::to_string(i), kTop, {0, 0}, {100, 52});
         AddText(row, lines[i], 34, kInk, TextAlign::MiddleLeft);
     }
-    GameObject* para = Node(panel, "Paragraph", kBottom, {0, 24}, {panelSize.x - 60, landscape ? 330.0f : 200.0f});
+    GameObject* para =
+        Node(panel, "Paragraph", kBottom, {0, 24}, {panelSize.x - 60, landscape ? 330.0f : 200.0f});
     AddText(para,
-            "A wrapped paragraph: text flows inside its rectangle and breaks between words, while 中文句子在任意两个字之间换行，"
+            "A wrapped paragraph: text flows inside its rectangle and breaks between words, while "
+            "中文句子在任意两个字之间换行，"
             "标点不会出现在行首。",
             28, kSoft, TextAlign::UpperLeft);
 
     // Buttons: normal, held down, disabled.
-    GameObject* buttons = Node(canvasObj, "Buttons", landscape ? kTopLeft : kTop, landscape ? Vec2{660, -24} : Vec2{0, -600},
-                               {landscape ? 640.0f : 700.0f, 90});
+    GameObject* buttons = Node(canvasObj, "Buttons", landscape ? kTopLeft : kTop,
+                               landscape ? Vec2{660, -24} : Vec2{0, -600}, {landscape ? 640.0f : 700.0f, 90});
     auto* h = buttons->AddComponent<HorizontalLayoutGroup>();
     h->spacing = 20;
     h->childAlignment = {0.5f, 0.5f};
     DemoButton(buttons, "Normal", "Normal", "Shell/button_yellow");
     GameObject* pressed = DemoButton(buttons, "Pressed", "Pressed", "Shell/button_blue");
     pressed->GetComponent<Button>()->OnPointerDown({});
-    DemoButton(buttons, "Disabled", "Disabled", "Shell/button_yellow")->GetComponent<Button>()->SetInteractable(false);
+    DemoButton(buttons, "Disabled", "Disabled", "Shell/button_yellow")
+        ->GetComponent<Button>()
+        ->SetInteractable(false);
 
     // A scroll list of 100 rows.
     Vec2 listSize = landscape ? Vec2{300, 590} : Vec2{330, 460};
-    GameObject* list = Node(canvasObj, "List", landscape ? kTopLeft : kTopLeft, landscape ? Vec2{660, -136} : Vec2{25, -714}, listSize);
+    GameObject* list = Node(canvasObj, "List", landscape ? kTopLeft : kTopLeft,
+                            landscape ? Vec2{660, -136} : Vec2{25, -714}, listSize);
     AddSliced(list, "Shell/round_white", 0.6f, Color::RGB(0xf3e3c6));
     list->AddComponent<RectMask>();
     auto* scroll = list->AddComponent<ScrollRect>();
@@ -153,15 +161,16 @@ void BuildUiDemo(AppRunner& runner) {
     scroll->content = content->GetComponent<RectTransform>();
 
     // A 5-column grid.
-    GameObject* grid = Node(canvasObj, "Grid", landscape ? kTopLeft : kTopRight, landscape ? Vec2{980, -136} : Vec2{-25, -714},
-                            {330, 330});
+    GameObject* grid = Node(canvasObj, "Grid", landscape ? kTopLeft : kTopRight,
+                            landscape ? Vec2{980, -136} : Vec2{-25, -714}, {330, 330});
     auto* g = grid->AddComponent<GridLayoutGroup>();
     g->cellSize = {58, 58};
     g->spacing = {8, 8};
     g->constraintCount = 5;
     for (int i = 0; i < 25; ++i) {
         GameObject* cell = Node(grid, std::to_string(i), kCenter, {0, 0}, {58, 58});
-        AddSliced(cell, "Shell/tile", 0.5f, Color::Lerp(Color::RGB(0xffe082), Color::RGB(0x81d4fa), i / 24.0f));
+        AddSliced(cell, "Shell/tile", 0.5f,
+                  Color::Lerp(Color::RGB(0xffe082), Color::RGB(0x81d4fa), i / 24.0f));
         Label(cell, "Label", std::to_string(i + 1), 26, kInk);
     }
 }

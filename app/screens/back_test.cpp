@@ -41,8 +41,8 @@ class BackTest : public ::testing::Test {
             canvas->AddComponent<RectTransform>();
             GameObject* menu = Fill(canvas, "MainMenu");
             GameObject* play = Fill(canvas, "Game");
-            GameObject* quit = Node(Node(play, "BtnGroup", kBottom, {0, 100}, {600, 100}), "Quit", kLeft, {0, 0},
-                                    {160, 90});
+            GameObject* quit =
+                Node(Node(play, "BtnGroup", kBottom, {0, 100}, {600, 100}), "Quit", kLeft, {0, 0}, {160, 90});
             AddColor(quit, {1, 1, 1, 1});
             AddButton(quit, [menu, play] {
                 play->SetActive(false);
@@ -53,8 +53,10 @@ class BackTest : public ::testing::Test {
     }
     void TearDown() override { App::testing::StopShell(app); }
     void Boot(const std::string& device) {
-        app = App::testing::BootShell(
-            {.entry = "Challenge/GuessTheIdiom", .device = device, .showPrivacy = true, .lockLanguage = false});
+        app = App::testing::BootShell({.entry = "Challenge/GuessTheIdiom",
+                                       .device = device,
+                                       .showPrivacy = true,
+                                       .lockLanguage = false});
         app->StepSeconds(1.2f);
     }
     App::AppManager* am() const { return App::AppManager::instance; }
@@ -84,7 +86,8 @@ TEST_F(BackTest, BackClosesTheTopmostOverlayAsItsCloseControlDoesAndNothingElse)
         bool popsFocus;
     };
     const Case cases[] = {
-        {"confirm dialog", [](BackTest& t) { t.am()->ShowConfirm("T", "D", nullptr); }, "/Canvas/Confirm", true},
+        {"confirm dialog", [](BackTest& t) { t.am()->ShowConfirm("T", "D", nullptr); }, "/Canvas/Confirm",
+         true},
         {"settings", [](BackTest& t) { t.am()->ShowSetting(); }, "/Canvas/Setting", true},
         {"language screen over settings",
          [](BackTest& t) {
@@ -108,11 +111,16 @@ TEST_F(BackTest, BackClosesTheTopmostOverlayAsItsCloseControlDoesAndNothingElse)
          },
          "/Canvas/Confirm", true},
         {"level selector",
-         [](BackTest& t) { t.am()->ShowCommonLevelSelector("ChallengeGuessTheIdiom", 30, [](int) { FAIL(); }); },
+         [](BackTest& t) {
+             t.am()->ShowCommonLevelSelector("ChallengeGuessTheIdiom", 30, [](int) { FAIL(); });
+         },
          "/Canvas/CommonLevelSelector", true},
         {"result screen: it waits for a choice",
-         [](BackTest& t) { t.am()->ShowCommonGameResult({3, 0, 3, 0}, [] { FAIL(); }, [] { FAIL(); }, ""); }, "",
-         false},
+         [](BackTest& t) {
+             t.am()->ShowCommonGameResult(
+                 {3, 0, 3, 0}, [] { FAIL(); }, [] { FAIL(); }, "");
+         },
+         "", false},
         {"play screen with nothing open: back to the menu", [](BackTest&) {},
          "/GameContainer/Game(Clone)/Canvas/Game", false},
     };
@@ -130,7 +138,8 @@ TEST_F(BackTest, BackClosesTheTopmostOverlayAsItsCloseControlDoesAndNothingElse)
                 if (std::string(c.closes) == "/GameContainer/Game(Clone)/Canvas/Game")
                     expected["/GameContainer/Game(Clone)/Canvas/MainMenu"] = "open";
             }
-            if (c.popsFocus && App::IsTV()) expected["focus depth"] = std::to_string(std::stoi(expected["focus depth"]) - 1);
+            if (c.popsFocus && App::IsTV())
+                expected["focus depth"] = std::to_string(std::stoi(expected["focus depth"]) - 1);
             Back();
             EXPECT_EQ(State(), expected);
             // Back to the play screen with nothing open, for the next case.

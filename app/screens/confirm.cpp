@@ -45,7 +45,8 @@ void BalanceLines(Text* desc) {
     float lo = full / lines, hi = full;  // hi keeps the line count, lo is too narrow for it
     for (int i = 0; i < 12 && hi - lo > 2; ++i) {
         float mid = (lo + hi) / 2;
-        rt->Stretch(kSideMargin + (full - mid) / 2, kBelowMessage, kSideMargin + (full - mid) / 2, kAboveMessage);
+        rt->Stretch(kSideMargin + (full - mid) / 2, kBelowMessage, kSideMargin + (full - mid) / 2,
+                    kAboveMessage);
         (desc->preferredHeight() > height + 0.5f ? lo : hi) = mid;
     }
     const float margin = kSideMargin + (full - hi) / 2;
@@ -70,7 +71,8 @@ GameObject* SharedScreens::BuildConfirm(GameObject* canvas) {
     title->bold = true;
     title->wrap = false;
     title->shadowColor = Color::RGB(0x9a4a08, 0.6f);
-    Text* desc = AddText(Fill(panel, "Desc", kSideMargin, kBelowMessage, kSideMargin, kAboveMessage), "", 34, kInk);
+    Text* desc =
+        AddText(Fill(panel, "Desc", kSideMargin, kBelowMessage, kSideMargin, kAboveMessage), "", 34, kInk);
     desc->lineSpacing = 1.1f;
 
     GameObject* close = Node(panel, "Close", kBottom, {0, kButtonBottom}, {220, kButtonHeight});

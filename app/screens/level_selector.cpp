@@ -2,12 +2,14 @@
 // of level buttons (five a row) below, and a close control.
 #include "app/level_selector.h"
 
+#include <algorithm>
+
 #include "app/app_manager.h"
 #include "app/common_level_selector.h"
-#include "app/games_data.h"
-#include "app/level_item.h"
 #include "app/dashboard_focus.h"
 #include "app/game_shell.h"
+#include "app/games_data.h"
+#include "app/level_item.h"
 #include "app/shared_screens.h"
 #include "app/shell_texts.h"
 #include "engine/core/game_object.h"
@@ -17,8 +19,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_builder.h"
 #include "tv/tv_focus_manager.h"
-
-#include <algorithm>
 
 namespace App {
 using namespace engine;
@@ -150,7 +150,8 @@ GameObject* SharedScreens::BuildLevelSelector(GameObject* canvas) {
     GameObject* panel = Node(screen, "Panel", kCenter, {0, landscape ? -12.0f : -30.0f}, panelSize);
     AddSliced(panel, "Shell/panel");
 
-    Text* title = AddText(Node(panel, "Title", kTop, {0, -22}, {panelSize.x - 220, 64}), "", 42, Color::RGB(0x7a3e0c));
+    Text* title =
+        AddText(Node(panel, "Title", kTop, {0, -22}, {panelSize.x - 220, 64}), "", 42, Color::RGB(0x7a3e0c));
     title->bold = true;
     title->wrap = false;
 
@@ -197,7 +198,8 @@ void SharedScreens::ShowLevelSelector(GameObject* selector, const std::string& k
     c->ShowTabs(count);
     FitTabRow(c);
     MarkProgress(c);
-    if (GameObject* title = selector->FindChild("Panel/Title")) title->GetComponent<Text>()->text = ShellText("SelectLevel");
+    if (GameObject* title = selector->FindChild("Panel/Title"))
+        title->GetComponent<Text>()->text = ShellText("SelectLevel");
     if (ScrollRect* s = ScrollOf(selector)) s->SetVerticalNormalizedPosition(1);
 }
 
@@ -219,7 +221,8 @@ FocusData SharedScreens::LevelSelectorFocus(GameObject* selector) {
     GameObject* tabs = c->mTabContainer->gameObject();
     for (int i = 0; i < tabs->childCount(); ++i) {
         lines[0].push_back("TabBar/Tabs/" + tabs->GetChild(i)->name());
-        if (auto* tab = tabs->GetChild(i)->GetComponent<LevelSelector>(); tab && tab->mIsAct) first = lines[0].back();
+        if (auto* tab = tabs->GetChild(i)->GetComponent<LevelSelector>(); tab && tab->mIsAct)
+            first = lines[0].back();
     }
     GameObject* grid = c->mLevelContainer->gameObject();
     for (int i = 0; i < grid->childCount(); ++i) {
@@ -228,7 +231,8 @@ FocusData SharedScreens::LevelSelectorFocus(GameObject* selector) {
         if (i % 5 == 0) lines.emplace_back();
         lines.back().push_back("Scroll/Levels/" + item->name());
         // The focus starts on the last level finished in the tab, the one a player most likely replays.
-        if (auto* li = item->GetComponent<LevelItem>(); li && li->mStarCount >= 1) first = lines.back().back();
+        if (auto* li = item->GetComponent<LevelItem>(); li && li->mStarCount >= 1)
+            first = lines.back().back();
     }
     FocusData map = DashboardFocusMap(lines, "Close", first);
     for (FocusRow& row : map) {

@@ -4,20 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell_texts.h"
-#include "app/save_manager.h"
-
 #include "app/app_manager.h"
 #include "app/common_level_selector.h"
 #include "app/level_item.h"
 #include "app/save_manager.h"
+#include "app/shell_test_support.h"
+#include "app/shell_texts.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "app/shell_test_support.h"
 
 using namespace engine;
 

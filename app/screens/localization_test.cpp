@@ -3,9 +3,9 @@
 
 #include "app/app_manager.h"
 #include "app/games_data.h"
-#include "app/shell_test_support.h"
 #include "app/setting.h"
 #include "app/shell.h"
+#include "app/shell_test_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/testing/harness.h"

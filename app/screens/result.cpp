@@ -62,8 +62,8 @@ GameObject* SharedScreens::BuildResult(GameObject* canvas) {
     AddSliced(track, "Shell/result_bar_track", 1);
     GameObject* fill = Node(track, "Fill", kLeft, {10, 0}, {0, 28});
     AddSliced(fill, "Shell/result_bar_fill", 0.9f);
-    Text* progress =
-        AddText(Node(block, "Count", kCenter, {30, -32}, {270, 44}), "0/" + std::to_string(SaveManager::kStarsPerBonus), 32, Color::RGB(0x9a5a22));
+    Text* progress = AddText(Node(block, "Count", kCenter, {30, -32}, {270, 44}),
+                             "0/" + std::to_string(SaveManager::kStarsPerBonus), 32, Color::RGB(0x9a5a22));
     progress->bold = true;
 
     GameObject* btns = Node(panel, "BtnGroup", kCenter, {0, -175}, {560, 100});
@@ -137,7 +137,9 @@ void SharedScreens::ShowResult(GameObject* screen, const std::array<int, 4>& dat
     c->ShowBonusLabel(data[2]);
     c->ShowBonusAnimation(data[1], data[2]);
     c->SetCallback(std::move(restart), std::move(next));
-    if (Text* title = screen->FindChild("Dai/Ribbon/Title") ? screen->FindChild("Dai/Ribbon/Title")->GetComponent<Text>() : nullptr)
+    if (Text* title = screen->FindChild("Dai/Ribbon/Title")
+                          ? screen->FindChild("Dai/Ribbon/Title")->GetComponent<Text>()
+                          : nullptr)
         title->text = ShellText("LevelPassed");
 }
 

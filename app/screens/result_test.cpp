@@ -2,15 +2,14 @@
 // through full, the phone-only bonus panel, callbacks and the focus pop.
 #include <gtest/gtest.h>
 
-#include "i18n/language_manager.h"
-
 #include "app/app_manager.h"
 #include "app/common_game_result.h"
 #include "app/save_manager.h"
+#include "app/shell_test_support.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "app/shell_test_support.h"
+#include "i18n/language_manager.h"
 #include "tv/tv_focus_manager.h"
 
 using namespace engine;
@@ -53,7 +52,8 @@ TEST_F(ResultTest, DescriptionMovesTheButtonsAndTheProgressBlock) {
 
 TEST_F(ResultTest, TheRibbonSaysPassedInTheCurrentLanguage) {
     Boot("PhonePortrait");
-    for (auto [region, title] : {std::pair{"CN", "过关啦！"}, std::pair{"US", "Level passed!"}, std::pair{"KR", "레벨 통과!"}}) {
+    for (auto [region, title] :
+         {std::pair{"CN", "过关啦！"}, std::pair{"US", "Level passed!"}, std::pair{"KR", "레벨 통과!"}}) {
         Zorvi::LanguageManager::instance->SetRegion(region);
         Show({3, 0, 3, 0});
         EXPECT_EQ(app->Label(kScreen + "/Dai/Ribbon/Title"), title) << region;

@@ -37,14 +37,14 @@ constexpr float kRowHeight = 100;
 
 // A white row with an emoji and its name at its left; returns the row. The name is one of the
 // shell's own texts, kept in the current language by the screen.
-GameObject* Row(GameObject* panel, Setting* setting, const std::string& name, const Layout& l, float x, float y,
-                const char* emoji) {
+GameObject* Row(GameObject* panel, Setting* setting, const std::string& name, const Layout& l, float x,
+                float y, const char* emoji) {
     GameObject* row = Node(panel, name, kTop, kCenter, {x, -y}, {l.rowWidth, kRowHeight});
     AddSliced(row, "Shell/setting_row", 0.8f);
     GameObject* icon = Node(row, "Icon", kLeft, {22, 0}, {64, 64});
     AddImage(icon, std::string("Emoji/") + emoji)->preserveAspect = true;
-    Text* label = AddText(Node(row, "Name", kLeft, kLeft, {100, 0}, {l.rowWidth - 300, 64}), ShellText(name), 34,
-                          Color::RGB(0x6b4423), TextAlign::MiddleLeft);
+    Text* label = AddText(Node(row, "Name", kLeft, kLeft, {100, 0}, {l.rowWidth - 300, 64}), ShellText(name),
+                          34, Color::RGB(0x6b4423), TextAlign::MiddleLeft);
     label->bold = true;
     label->wrap = false;
     setting->mRowLabels.push_back({label, name});
@@ -125,9 +125,8 @@ GameObject* SharedScreens::BuildSetting(GameObject* canvas) {
     setting->mUserAgreement = LinkButton(panel, "UserAgreement", l, l.rightX, l.agreementY, "User Agreement",
                                          [setting] { setting->OpenUserAgreement(); });
 
-    setting->mVersion =
-        AddText(Node(panel, "Version", kBottom, {0, l.versionY - 10}, {l.panel.x - 80, 32}), "", 21,
-                Color::RGB(0xa07a52, 0.7f));
+    setting->mVersion = AddText(Node(panel, "Version", kBottom, {0, l.versionY - 10}, {l.panel.x - 80, 32}),
+                                "", 21, Color::RGB(0xa07a52, 0.7f));
 
     setting->mLanguageSelect = Zorvi::Language::Build(screen, landscape)->gameObject();
     return screen;

@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/button.h"
-
-#include "i18n/language_manager.h"
-
 #include "app/app_manager.h"
 #include "app/audio_manager.h"
 #include "app/games_data.h"
 #include "app/save_manager.h"
 #include "app/shell.h"
+#include "app/shell_test_support.h"
 #include "app/switch_btn.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
@@ -20,8 +17,9 @@
 #include "engine/platform/system.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "app/shell_test_support.h"
+#include "i18n/language_manager.h"
 #include "tv/tv_focus_manager.h"
 
 using namespace engine;
@@ -177,12 +175,14 @@ TEST_F(SettingTest, RowsAreNamedInTheCurrentLanguageAndALockedLanguageRowIsGreye
         app->StepSeconds(1.2f);
         Open();
         for (auto [region, music, language] :
-             {std::tuple{"CN", "音乐", "语言"}, std::tuple{"US", "Music", "Language"}, std::tuple{"FR", "Musique", "Langue"}}) {
+             {std::tuple{"CN", "音乐", "语言"}, std::tuple{"US", "Music", "Language"},
+              std::tuple{"FR", "Musique", "Langue"}}) {
             Zorvi::LanguageManager::instance->SetRegion(region);
             EXPECT_EQ(app->Label(kPanel + std::string("Music/Name")), music) << region;
             EXPECT_EQ(app->Label(kPanel + std::string("Language/Name")), language) << region;
         }
-        EXPECT_EQ(app->Find(kPanel + std::string("Language"))->GetComponent<Button>()->interactable(), !locked);
+        EXPECT_EQ(app->Find(kPanel + std::string("Language"))->GetComponent<Button>()->interactable(),
+                  !locked);
         App::testing::StopShell(app);
     }
 }

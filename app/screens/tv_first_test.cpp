@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/app_manager.h"
+#include "app/shell_test_support.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/system.h"
 #include "engine/ui/rect_transform.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "i18n/language_manager.h"
 #include "i18n/privacy_text.h"
-#include "app/shell_test_support.h"
 #include "tv/tv_focus_manager.h"
 #include "tv/tv_privacy.h"
 
@@ -133,7 +133,8 @@ TEST(TVConsentBuildTest, ConsentIsAskedOnceThenNeverAgain) {
     std::string dir = ::testing::TempDir() + "zorvi-consent-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
     auto boot = [&] {
-        auto app = App::testing::BootShell({.device = "TV", .dataDir = dir, .keepDataDir = true, .showPrivacy = true});
+        auto app = App::testing::BootShell(
+            {.device = "TV", .dataDir = dir, .keepDataDir = true, .showPrivacy = true});
         app->StepSeconds(1);
         App::AppManager::instance->TryShowTVFirst();  // as the entry game does at its start
         app->Step();

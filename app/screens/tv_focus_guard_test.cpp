@@ -52,9 +52,13 @@ TEST_F(FocusGuardTest, AScreenShownAgainWhileOpenPushesItsMapOnlyOnce) {
         std::function<void(App::AppManager*)> show, close;
     };
     const Case cases[] = {
-        {"settings", [](App::AppManager* a) { a->ShowSetting(); }, [](App::AppManager* a) { a->HideSetting(); }},
+        {"settings", [](App::AppManager* a) { a->ShowSetting(); },
+         [](App::AppManager* a) { a->HideSetting(); }},
         {"result",
-         [](App::AppManager* a) { a->ShowCommonGameResult({3, 1, 4, 0}, [] {}, [] {}, ""); },
+         [](App::AppManager* a) {
+             a->ShowCommonGameResult(
+                 {3, 1, 4, 0}, [] {}, [] {}, "");
+         },
          [this](App::AppManager* a) {
              app->StepSeconds(1.3f);  // the buttons unlock
              ASSERT_TRUE(app->Click("/Canvas/CommonGameResult/Panel/BtnGroup/NextLevel")) << app->lastError;

@@ -2,10 +2,10 @@
 // key order, relative and absolute cells, inactive neighbours, the frame's glide and the stack's ends.
 #include <gtest/gtest.h>
 
+#include "app/shell_test_support.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
-#include "app/shell_test_support.h"
 #include "tv/tv_focus_manager.h"
 
 using namespace engine;

@@ -68,7 +68,8 @@ class TvWalkTest : public ::testing::Test {
         Buttons(app->Find(screen), buttons);
         ASSERT_FALSE(buttons.empty());
         std::set<std::string> reached = Reach();
-        for (const std::string& b : buttons) EXPECT_TRUE(reached.count(b)) << b << " is out of the remote's reach";
+        for (const std::string& b : buttons)
+            EXPECT_TRUE(reached.count(b)) << b << " is out of the remote's reach";
     }
     std::unique_ptr<engine::testing::Harness> app;
 };
@@ -90,14 +91,16 @@ TEST_F(TvWalkTest, TheArrowKeysReachEveryButtonOfEverySharedScreen) {
     ExpectEveryButtonReached("/Canvas/Confirm/Panel");
     am()->HideConfirm();
 
-    am()->ShowCommonGameResult({3, 0, 3, 0}, [] {}, [] {}, "");
+    am()->ShowCommonGameResult(
+        {3, 0, 3, 0}, [] {}, [] {}, "");
     app->StepSeconds(1.3f);  // the buttons unlock
     ExpectEveryButtonReached("/Canvas/CommonGameResult/Panel");
     am()->HideCommonGameResult();
     fm()->PopFocusData();
 
     // A short game, then the second tab of a long one (the map follows the tab's buttons).
-    for (int level = 1; level <= 7; ++level) App::SaveManager::instance->SetGameLevelStarBonus("ChallengeX", level, 3);
+    for (int level = 1; level <= 7; ++level)
+        App::SaveManager::instance->SetGameLevelStarBonus("ChallengeX", level, 3);
     am()->ShowCommonLevelSelector("ChallengeX", 23, [](int) {});
     ExpectEveryButtonReached("/Canvas/CommonLevelSelector/Panel");
     am()->HideCommonLevelSelector();

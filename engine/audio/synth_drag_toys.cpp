@@ -2,7 +2,6 @@
 #include "engine/audio/synth_drag_toys.h"
 
 #include <cmath>
-
 #include <iterator>
 
 #include "engine/audio/synth_dsp.h"

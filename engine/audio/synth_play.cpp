@@ -17,10 +17,15 @@ Samples PencilTap(int variant) {
     const float bright = 2400 + 2200 * TakeSpread(variant, 0);
     AddNoise(s, rng, {.amp = 0.9f, .attack = 0.0005f, .decay = 0.006f, .band = bright, .q = 1.2f});
     AddNoise(s, rng,
-             {.start = 0.008f, .amp = 0.35f, .attack = 0.004f, .decay = 0.025f + 0.05f * TakeSpread(variant, 1), .highPass = 1800,
+             {.start = 0.008f,
+              .amp = 0.35f,
+              .attack = 0.004f,
+              .decay = 0.025f + 0.05f * TakeSpread(variant, 1),
+              .highPass = 1800,
               .lowPass = 7000});
     // The wooden board underneath gives the tick a little body.
-    AddTone(s, {.freq = 340 + 180 * TakeSpread(variant, 2), .amp = 0.35f, .attack = 0.0006f, .decay = 0.012f});
+    AddTone(s,
+            {.freq = 340 + 180 * TakeSpread(variant, 2), .amp = 0.35f, .attack = 0.0006f, .decay = 0.012f});
     FinishOneShotAt(s, kImpactLufs);
     return s;
 }
@@ -46,14 +51,14 @@ Samples MatchJingle(const char* recipe, int variant, const float (&notes)[3], co
 
 Samples DrawJingle(int variant) {
     // "Again?": two level notes then a soft rising third.
-    return MatchJingle("draw_jingle", variant, {587.33f, 587.33f, 739.99f}, {0, 0.16f, 0.36f}, {0.6f, 0.6f, 0.8f},
-                       5.0f);
+    return MatchJingle("draw_jingle", variant, {587.33f, 587.33f, 739.99f}, {0, 0.16f, 0.36f},
+                       {0.6f, 0.6f, 0.8f}, 5.0f);
 }
 
 Samples LoseJingle(int variant) {
     // The opponent's line: a falling minor triad, kind rather than sad.
-    return MatchJingle("lose_jingle", variant, {659.26f, 523.25f, 440.0f}, {0, 0.15f, 0.34f}, {0.7f, 0.62f, 0.54f},
-                       5.5f);
+    return MatchJingle("lose_jingle", variant, {659.26f, 523.25f, 440.0f}, {0, 0.15f, 0.34f},
+                       {0.7f, 0.62f, 0.54f}, 5.5f);
 }
 
 Samples Boing(int variant) {
@@ -62,10 +67,20 @@ Samples Boing(int variant) {
     Rng rng(Seed("boing", variant));
     Samples s = Silence(1.8f);
     const float f = 140 + 110 * TakeSpread(variant, 0);
-    AddTone(s, {.freq = f, .amp = 1, .attack = 0.001f, .decay = 0.08f + 0.1f * TakeSpread(variant, 1), .glide = 0.4f + 0.6f * TakeSpread(variant, 2),
+    AddTone(s, {.freq = f,
+                .amp = 1,
+                .attack = 0.001f,
+                .decay = 0.08f + 0.1f * TakeSpread(variant, 1),
+                .glide = 0.4f + 0.6f * TakeSpread(variant, 2),
                 .glideTime = 0.03f});
-    AddTone(s, {.freq = f * 2.01f, .amp = 0.35f, .attack = 0.001f, .decay = 0.06f, .glide = 0.6f, .glideTime = 0.03f});
-    AddNoise(s, rng, {.amp = 0.45f, .attack = 0.0005f, .decay = 0.012f, .band = rng.Range(1200, 2000), .q = 0.9f});
+    AddTone(s, {.freq = f * 2.01f,
+                .amp = 0.35f,
+                .attack = 0.001f,
+                .decay = 0.06f,
+                .glide = 0.6f,
+                .glideTime = 0.03f});
+    AddNoise(s, rng,
+             {.amp = 0.45f, .attack = 0.0005f, .decay = 0.012f, .band = rng.Range(1200, 2000), .q = 0.9f});
     FinishOneShotAt(s, kImpactLufs);
     return s;
 }

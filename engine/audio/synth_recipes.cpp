@@ -1,14 +1,14 @@
 // The table of built-in recipes, and the interface sounds (tap, coin, soft error, win).
 #include "engine/audio/synth_recipes.h"
 
-#include "engine/audio/synth_garden.h"
 #include "engine/audio/synth_drag_toys.h"
 #include "engine/audio/synth_fireworks.h"
+#include "engine/audio/synth_garden.h"
 #include "engine/audio/synth_instruments.h"
 #include "engine/audio/synth_music.h"
 #include "engine/audio/synth_play.h"
-#include "engine/audio/synth_puzzle.h"
 #include "engine/audio/synth_pool.h"
+#include "engine/audio/synth_puzzle.h"
 #include "engine/audio/synth_switches.h"
 
 namespace engine::synth::recipes {

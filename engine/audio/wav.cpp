@@ -29,8 +29,8 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& name, const void* data, 
     }
     int outChannels = std::min<int>(audioSpec.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, audioSpec.format, audioSpec.channels, audioSpec.freq, AUDIO_F32SYS, outChannels, audioSpec.freq) <
-        0) {
+    if (SDL_BuildAudioCVT(&cvt, audioSpec.format, audioSpec.channels, audioSpec.freq, AUDIO_F32SYS,
+                          outChannels, audioSpec.freq) < 0) {
         Log::Error(Str("Audio: cannot convert WAV ", name, ": ", SDL_GetError()));
         SDL_FreeWAV(buf);
         return nullptr;

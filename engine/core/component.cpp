@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return mGameObject->transform(); }
+Transform& Component::transform() const {
+    return mGameObject->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return mEnabled && !mDestroyPending && mGameObject && mGameObject->scene() &&
@@ -38,7 +40,9 @@ bool Component::CallMethod(const std::string& name) {
     return true;
 }
 
-void Component::Invoke(const std::string& name, float delay) { Invoke(name, delay, nullptr); }
+void Component::Invoke(const std::string& name, float delay) {
+    Invoke(name, delay, nullptr);
+}
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> work) {
     Scene* s = mGameObject && mGameObject->scene() ? mGameObject->scene() : Scene::Current();
@@ -47,7 +51,8 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
         return;
     }
     if (!work && !HasMethod(name)) Log::Error(Str("Invoke: no method named ", name));
-    s->scheduler().Add(this, name, Time::timeAsDouble() + (delay > 0 ? delay : 0), Time::frameCount(), std::move(work));
+    s->scheduler().Add(this, name, Time::timeAsDouble() + (delay > 0 ? delay : 0), Time::frameCount(),
+                       std::move(work));
 }
 
 void Component::CancelInvoke(const std::string& name) {

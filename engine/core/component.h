@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -68,7 +68,7 @@ public:
         };
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Scheduler;

@@ -94,7 +94,8 @@ GameObject* GameObject::FindChild(const std::string& relativePath) const {
     size_t start = 0;
     while (cur && start <= relativePath.size()) {
         size_t slash = relativePath.find('/', start);
-        std::string part = relativePath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            relativePath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!part.empty()) {
             const GameObject* next = nullptr;
             for (auto& ch : cur->mChildren)

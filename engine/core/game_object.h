@@ -14,7 +14,7 @@ namespace engine {
 class Scene;
 
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -112,7 +112,7 @@ public:
     // first active object of that name, depth first.
     static GameObject* Find(const std::string& nameOrPath);
 
-private:
+  private:
     friend class Scene;
     friend class Component;
 

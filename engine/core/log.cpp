@@ -21,7 +21,11 @@ void Log::Write(LogLevel level, const std::string& line) {
     std::fprintf(stderr, "%s %s\n", level == LogLevel::Info ? "[info] " : "[error]", line.c_str());
 }
 
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
-void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
+void Log::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
+void Log::SetQuiet(bool quiet) {
+    gQuiet = quiet;
+}
 
 }  // namespace engine

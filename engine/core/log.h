@@ -10,7 +10,7 @@ namespace engine {
 enum class LogLevel { Info, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     static void Info(const std::string& line) { Write(LogLevel::Info, line); }

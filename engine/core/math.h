@@ -20,12 +20,23 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
     float Dot(Vec2 o) const { return x * o.x + y * o.y; }
-    Vec2 Normalized() const { float l = Length(); return l > 1e-9f ? *this / l : Vec2{}; }
+    Vec2 Normalized() const {
+        float l = Length();
+        return l > 1e-9f ? *this / l : Vec2{};
+    }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
     static Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
@@ -40,7 +51,12 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     constexpr Vec3 Scaled(Vec3 o) const { return {x * o.x, y * o.y, z * o.z}; }
     constexpr Vec2 xy() const { return {x, y}; }
@@ -99,7 +115,7 @@ struct Color {
     uint8_t B8() const { return To8(b); }
     uint8_t A8() const { return To8(a); }
 
-private:
+  private:
     static constexpr uint8_t To8(float v) { return (uint8_t)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 };
 
@@ -110,7 +126,9 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 inline float MoveTowards(float cur, float target, float maxDelta) {
     if (std::fabs(target - cur) <= maxDelta) return target;
     return cur + (target > cur ? maxDelta : -maxDelta);

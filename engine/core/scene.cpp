@@ -2,8 +2,8 @@
 // adding, removing or destroying objects from inside a callback is safe.
 #include "engine/core/scene.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -165,7 +165,8 @@ void Scene::Tick(float unscaledDelta) {
         auto hooks = mFixedHooks;
         const auto hooksBegin = std::chrono::steady_clock::now();
         for (auto& [id, hook] : hooks) hook(fixedDt);
-        mLastStepHookSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - hooksBegin).count();
+        mLastStepHookSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - hooksBegin).count();
         Time::sInFixedStep = false;
         mFixedAccumulator -= fixedDt;
         ++steps;
@@ -219,7 +220,9 @@ void Scene::DestroyBatch(std::vector<GameObject*> batch) {
         }
     }
     // Free only the tops of the batch (the rest go with them), found before anything is freed.
-    auto inBatch = [&](const GameObject* o) { return std::find(batch.begin(), batch.end(), o) != batch.end(); };
+    auto inBatch = [&](const GameObject* o) {
+        return std::find(batch.begin(), batch.end(), o) != batch.end();
+    };
     std::vector<GameObject*> tops;
     for (GameObject* o : batch) {
         bool ancestorGoes = false;
@@ -233,7 +236,8 @@ void Scene::DestroyBatch(std::vector<GameObject*> batch) {
                 if (g == o) return true;
             return false;
         });
-        if (GameObject* parent = o->mParent) std::erase_if(parent->mChildren, [&](auto& p) { return p.get() == o; });
+        if (GameObject* parent = o->mParent)
+            std::erase_if(parent->mChildren, [&](auto& p) { return p.get() == o; });
     }
 }
 

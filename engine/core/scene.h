@@ -12,7 +12,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
 
@@ -51,7 +51,7 @@ public:
     // Upper bound of fixed steps in one frame, so a long stall does not spiral.
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

@@ -1,7 +1,8 @@
 // Scene tree and lifecycle: the order of callbacks every game relies on.
+#include "engine/core/scene.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
 
@@ -13,7 +14,7 @@ std::vector<std::string> gEvents;
 
 // Records every callback as "name:Event".
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string tag) : mTag(std::move(tag)) {}
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
@@ -27,13 +28,13 @@ public:
     void OnDestroy() override { Log("OnDestroy"); }
     std::function<void()> onUpdate;
 
-private:
+  private:
     void Log(const char* e) { gEvents.push_back(mTag + ":" + e); }
     std::string mTag;
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gEvents.clear();
         scene.MakeCurrent();
@@ -105,8 +106,8 @@ TEST_F(SceneTest, TreeChangesDuringUpdateAreSafe) {
         ra->onUpdate = nullptr;
     };
     Frame();
-    EXPECT_EQ(Take(), (Events{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "c:Awake", "c:OnEnable", "b:Update",
-                              "b:OnDisable", "b:OnDestroy"}));
+    EXPECT_EQ(Take(), (Events{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "c:Awake", "c:OnEnable",
+                              "b:Update", "b:OnDisable", "b:OnDestroy"}));
     Frame();
     EXPECT_EQ(Take(), (Events{"c:Start", "a:FixedUpdate", "c:FixedUpdate", "a:Update", "c:Update"}));
 }
@@ -144,7 +145,7 @@ TEST_F(SceneTest, FindsByNamePathAndRelativePath) {
     GameObject* close = setting->AddChild("Panel")->AddChild("Close");
     setting->SetActive(false);
     EXPECT_EQ(GameObject::Find("/Canvas/Setting/Panel/Close"), close);  // paths reach hidden objects
-    EXPECT_EQ(GameObject::Find("Close"), nullptr);                       // names find active ones only
+    EXPECT_EQ(GameObject::Find("Close"), nullptr);                      // names find active ones only
     setting->SetActive(true);
     EXPECT_EQ(GameObject::Find("Close"), close);
     EXPECT_EQ(setting->transform().Find("Panel/Close"), close);

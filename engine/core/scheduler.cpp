@@ -70,7 +70,9 @@ bool Scheduler::IsPending(const Component* owner, const std::string& name) const
     return false;
 }
 
-size_t Scheduler::PendingCount() const { return mCount; }
+size_t Scheduler::PendingCount() const {
+    return mCount;
+}
 
 double Scheduler::NextDue() const {
     return mHeap.empty() ? std::numeric_limits<double>::infinity() : mHeap.top()->due;

@@ -14,7 +14,7 @@ namespace engine {
 class Component;
 
 class Scheduler {
-public:
+  public:
     // Schedules `work` (or, when empty, the owner's method bound to `name`) at time `due`.
     void Add(Component* owner, std::string name, double due, long frame, std::function<void()> work);
     // Runs every call due at `now` that was scheduled before frame `frame`.
@@ -27,7 +27,7 @@ public:
     double NextDue() const;
     void Clear();
 
-private:
+  private:
     struct Entry {
         double due;
         uint64_t seq;

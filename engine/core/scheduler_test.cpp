@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class Stars : public Component {
-public:
+  public:
     Stars() {
         Bind("ShowStar0", [this] { shown.push_back("star0@" + std::to_string(Time::frameCount())); });
         Bind("ShowStar1", [this] { shown.push_back("star1@" + std::to_string(Time::frameCount())); });
@@ -18,7 +18,7 @@ public:
 };
 
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { scene.MakeCurrent(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.Tick(1.0f / 60.0f);

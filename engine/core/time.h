@@ -4,11 +4,11 @@
 namespace engine {
 
 class Time {
-public:
-    static float deltaTime() { return sDelta; }          // scaled frame time, seconds
+  public:
+    static float deltaTime() { return sDelta; }  // scaled frame time, seconds
     static float unscaledDeltaTime() { return sUnscaledDelta; }
     static float time() { return (float)sTime; }
-    static double timeAsDouble() { return sTime; }                // scaled time since start
+    static double timeAsDouble() { return sTime; }  // scaled time since start
     static float realtimeSinceStartup() { return sRealTime; }
     static float fixedDeltaTime() { return sFixedDelta; }
     static float timeScale() { return sTimeScale; }
@@ -23,7 +23,7 @@ public:
     // Restores the start-of-run values (each new scene or test begins from these).
     static void Reset();
 
-private:
+  private:
     friend class Scene;
     static inline float sDelta = 0, sUnscaledDelta = 0, sRealTime = 0;
     static inline double sTime = 0;  // double: a long session must not drift the timers

@@ -37,7 +37,9 @@ void Transform::SetPosition(Vec3 world) {
     mLocalPosition = p ? p->transform().InverseTransformPoint(world) : world;
 }
 
-GameObject* Transform::Find(const std::string& relativePath) const { return mOwner->FindChild(relativePath); }
+GameObject* Transform::Find(const std::string& relativePath) const {
+    return mOwner->FindChild(relativePath);
+}
 
 void Transform::SetRotation(Quat world) {
     GameObject* p = mOwner->parent();

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : mOwner(owner) {}
 
     Vec3 localPosition() const { return mLocalPosition; }
@@ -39,7 +39,7 @@ public:
     // A descendant by relative path, "Panel/Close".
     GameObject* Find(const std::string& relativePath) const;
 
-private:
+  private:
     GameObject* mOwner;
     Vec3 mLocalPosition{};
     Quat mLocalRotation{};

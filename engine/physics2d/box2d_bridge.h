@@ -42,7 +42,7 @@ inline bool IsFinite(Vec2 v) {
 
 // Collects every fixture an AABB query reports.
 class FixtureCollector : public b2QueryCallback {
-public:
+  public:
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);

@@ -110,11 +110,12 @@ void ContactTracker2D::CollectKinematicPairs(b2World& world, const std::vector<R
             world.QueryAABB(&query, swept ? SweptBounds(f, from, to) : ShapeBounds(f));
             for (b2Fixture* g : query.found) {
                 b2Body* other = g->GetBody();
-                if (other == body || other->GetType() == b2_dynamicBody) continue;   // Box2D has those
+                if (other == body || other->GetType() == b2_dynamicBody) continue;  // Box2D has those
                 // Two kinematic bodies are tested once, from the side of the one that moved (either
                 // side when both did; the pair is kept once).
-                if (other->GetType() == b2_kinematicBody && (swept ? moved(RigidbodyOf(other)) && other < body
-                                                                   : moved(RigidbodyOf(other)) || other < body))
+                if (other->GetType() == b2_kinematicBody &&
+                    (swept ? moved(RigidbodyOf(other)) && other < body
+                           : moved(RigidbodyOf(other)) || other < body))
                     continue;
                 Collider2D* cb = ColliderOf(g);
                 if (!cb || cb == ca || !mWorld.LayersCollide(ca->appliedLayer(), cb->appliedLayer()))

@@ -99,12 +99,18 @@ TEST(Contacts2DTest, AFastKinematicMoveEntersEveryTriggerItCrossesInOneStep) {
         bool kinematicCells;
         Events fingerHears;
     } cases[] = {
-        {"finger swept over static cells", Move::FingerSwept, false,
+        {"finger swept over static cells",
+         Move::FingerSwept,
+         false,
          {"TriggerEnter:Cell0", "TriggerEnter:Cell1", "TriggerEnter:Cell2"}},
-        {"finger swept over kinematic cells", Move::FingerSwept, true,
+        {"finger swept over kinematic cells",
+         Move::FingerSwept,
+         true,
          {"TriggerEnter:Cell0", "TriggerEnter:Cell1", "TriggerEnter:Cell2"}},
         {"finger teleported past them", Move::FingerTeleported, false, {}},
-        {"the row swept under a resting finger", Move::RowSwept, true,
+        {"the row swept under a resting finger",
+         Move::RowSwept,
+         true,
          {"TriggerEnter:Cell0", "TriggerEnter:Cell1", "TriggerEnter:Cell2"}},
     };
     for (const Case& c : cases) {
@@ -134,7 +140,8 @@ TEST(Contacts2DTest, AFastKinematicMoveEntersEveryTriggerItCrossesInOneStep) {
         // Crossed and left behind in that step: each one is left at the next.
         ps.Frames(1);
         Events exits;
-        for (const std::string& e : c.fingerHears) exits.push_back("TriggerExit:" + e.substr(e.find(':') + 1));
+        for (const std::string& e : c.fingerHears)
+            exits.push_back("TriggerExit:" + e.substr(e.find(':') + 1));
         EXPECT_EQ(log->Take(), exits);
     }
 }

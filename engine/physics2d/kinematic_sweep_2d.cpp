@@ -30,7 +30,8 @@ b2AABB SweptBounds(const b2Fixture* f, const b2Transform& from, const b2Transfor
     return box;
 }
 
-bool CrossedDuringStep(const b2Fixture* f, const b2Transform& from, const b2Transform& to, const b2Fixture* g) {
+bool CrossedDuringStep(const b2Fixture* f, const b2Transform& from, const b2Transform& to,
+                       const b2Fixture* g) {
     const b2Shape* shape = f->GetShape();
     const b2Shape* other = g->GetShape();
     const b2Transform& at = g->GetBody()->GetTransform();

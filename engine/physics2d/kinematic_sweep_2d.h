@@ -11,6 +11,7 @@ b2AABB SweptBounds(const b2Fixture* f, const b2Transform& from, const b2Transfor
 // Whether fixture `f`, carried straight from `from` to `to` during a step, ran into fixture `g`
 // (at rest where its body is now) somewhere after leaving `from`: a fast finger crossing a small
 // trigger between two steps. A pair that already overlapped at `from` is not "run into".
-bool CrossedDuringStep(const b2Fixture* f, const b2Transform& from, const b2Transform& to, const b2Fixture* g);
+bool CrossedDuringStep(const b2Fixture* f, const b2Transform& from, const b2Transform& to,
+                       const b2Fixture* g);
 
 }  // namespace engine

@@ -57,7 +57,9 @@ std::vector<WindowRect> Displays() {
     return out;
 }
 
-std::string Folder(const std::string& file) { return std::filesystem::path(file).parent_path().string(); }
+std::string Folder(const std::string& file) {
+    return std::filesystem::path(file).parent_path().string();
+}
 }  // namespace
 
 AppRunner::AppRunner(RunConfig config)
@@ -148,8 +150,9 @@ bool AppRunner::OpenWindow() {
     }
     bool full = mConfig.fullscreen || want.fullscreen;
     mWindowed = PlaceWindow(want, Displays(), DefaultWindow(mConfig.designSize));
-    mWindow = SDL_CreateWindow(mConfig.title.c_str(), mWindowed.x, mWindowed.y, mWindowed.w, mWindowed.h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    mWindow = SDL_CreateWindow(
+        mConfig.title.c_str(), mWindowed.x, mWindowed.y, mWindowed.w, mWindowed.h,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!mWindow) Log::Error(Str("The window could not be opened: ", SDL_GetError()));
     return mWindow != nullptr;
 }
@@ -161,7 +164,9 @@ void AppRunner::SetClock(FrameClock clock) {
     mIdle = false;
 }
 
-bool AppRunner::fullscreen() const { return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN); }
+bool AppRunner::fullscreen() const {
+    return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN);
+}
 
 void AppRunner::SetFullscreen(bool on) {
     if (!mWindow || on == fullscreen()) return;
@@ -183,7 +188,8 @@ void AppRunner::NoteWindowGeometry() {
     // the position asked: remember the frame's corner, or the window creeps down by its title
     // bar every run.
     int top = 0, left = 0;
-    if (SDL_GetWindowBordersSize(mWindow, &top, &left, nullptr, nullptr) == 0) mWindowed.x -= left, mWindowed.y -= top;
+    if (SDL_GetWindowBordersSize(mWindow, &top, &left, nullptr, nullptr) == 0)
+        mWindowed.x -= left, mWindowed.y -= top;
 }
 
 void AppRunner::SaveWindowState() {
@@ -220,15 +226,27 @@ void AppRunner::Resize(int w, int h) {
     UpdateViewport();
 }
 
-Vec2 AppRunner::ToScreen(Vec2 p) const { return {p.x, Screen::height() - p.y}; }
+Vec2 AppRunner::ToScreen(Vec2 p) const {
+    return {p.x, Screen::height() - p.y};
+}
 
 void AppRunner::ApplyEvent(const ScriptEvent& e) {
     switch (e.kind) {
-        case ScriptEvent::Kind::Down: Input::PointerDown(e.finger, ToScreen(e.point)); break;
-        case ScriptEvent::Kind::Move: Input::PointerMove(e.finger, ToScreen(e.point)); break;
-        case ScriptEvent::Kind::Up: Input::PointerUp(e.finger, ToScreen(e.point)); break;
-        case ScriptEvent::Kind::Key: Input::KeyDown((Key)e.key); break;
-        case ScriptEvent::Kind::Pad: Input::PadButton0Down(e.key); break;
+        case ScriptEvent::Kind::Down:
+            Input::PointerDown(e.finger, ToScreen(e.point));
+            break;
+        case ScriptEvent::Kind::Move:
+            Input::PointerMove(e.finger, ToScreen(e.point));
+            break;
+        case ScriptEvent::Kind::Up:
+            Input::PointerUp(e.finger, ToScreen(e.point));
+            break;
+        case ScriptEvent::Kind::Key:
+            Input::KeyDown((Key)e.key);
+            break;
+        case ScriptEvent::Kind::Pad:
+            Input::PadButton0Down(e.key);
+            break;
     }
 }
 
@@ -252,16 +270,29 @@ void AppRunner::OnKeyDown(const SDL_KeyboardEvent& key) {
         return;
     }
     switch (key.keysym.sym) {
-        case SDLK_UP: Input::KeyDown(Key::Up); break;
-        case SDLK_DOWN: Input::KeyDown(Key::Down); break;
-        case SDLK_LEFT: Input::KeyDown(Key::Left); break;
-        case SDLK_RIGHT: Input::KeyDown(Key::Right); break;
+        case SDLK_UP:
+            Input::KeyDown(Key::Up);
+            break;
+        case SDLK_DOWN:
+            Input::KeyDown(Key::Down);
+            break;
+        case SDLK_LEFT:
+            Input::KeyDown(Key::Left);
+            break;
+        case SDLK_RIGHT:
+            Input::KeyDown(Key::Right);
+            break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-        case SDLK_SELECT: Input::KeyDown(Key::Return); break;  // SELECT: a TV remote's centre key
+        case SDLK_SELECT:
+            Input::KeyDown(Key::Return);
+            break;  // SELECT: a TV remote's centre key
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: Input::KeyDown(Key::Escape); break;  // a phone's back key
-        default: break;
+        case SDLK_AC_BACK:
+            Input::KeyDown(Key::Escape);
+            break;  // a phone's back key
+        default:
+            break;
     }
 }
 
@@ -281,22 +312,29 @@ bool AppRunner::PollSdl() {
     while (SDL_PollEvent(&ev)) {
         any = true;
         switch (ev.type) {
-            case SDL_QUIT: System::Quit(); break;
+            case SDL_QUIT:
+                System::Quit();
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 // A phone may end a backgrounded app without another word: store what there is.
                 if (!Prefs::FilePath().empty()) Prefs::Save();
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_MOVED)
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    ev.window.event == SDL_WINDOWEVENT_MOVED)
                     NoteWindowGeometry();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT) Input::PointerDown(0, toView((float)ev.button.x, (float)ev.button.y));
+                if (ev.button.button == SDL_BUTTON_LEFT)
+                    Input::PointerDown(0, toView((float)ev.button.x, (float)ev.button.y));
                 break;
-            case SDL_MOUSEMOTION: Input::PointerMove(0, toView((float)ev.motion.x, (float)ev.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                Input::PointerMove(0, toView((float)ev.motion.x, (float)ev.motion.y));
+                break;
             case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT) Input::PointerUp(0, toView((float)ev.button.x, (float)ev.button.y));
+                if (ev.button.button == SDL_BUTTON_LEFT)
+                    Input::PointerUp(0, toView((float)ev.button.x, (float)ev.button.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -310,22 +348,42 @@ bool AppRunner::PollSdl() {
                 if (ev.type == SDL_FINGERUP) Input::PointerUp(id, p);
                 break;
             }
-            case SDL_KEYDOWN: OnKeyDown(ev.key); break;
-            case SDL_CONTROLLERDEVICEADDED: mPads.Added(ev.cdevice.which); break;
-            case SDL_CONTROLLERDEVICEREMOVED: mPads.Removed(ev.cdevice.which); break;
+            case SDL_KEYDOWN:
+                OnKeyDown(ev.key);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                mPads.Added(ev.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                mPads.Removed(ev.cdevice.which);
+                break;
             case SDL_CONTROLLERBUTTONDOWN:
                 // Controllers count from 1, as remote controls present themselves.
                 switch (ev.cbutton.button) {
-                    case SDL_CONTROLLER_BUTTON_A: Input::PadButton0Down(mPads.Number(ev.cbutton.which)); break;
-                    case SDL_CONTROLLER_BUTTON_B: Input::KeyDown(Key::Escape); break;  // east: Back
-                    case SDL_CONTROLLER_BUTTON_DPAD_UP: Input::KeyDown(Key::Up); break;
-                    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Input::KeyDown(Key::Down); break;
-                    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Input::KeyDown(Key::Left); break;
-                    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Input::KeyDown(Key::Right); break;
-                    default: break;
+                    case SDL_CONTROLLER_BUTTON_A:
+                        Input::PadButton0Down(mPads.Number(ev.cbutton.which));
+                        break;
+                    case SDL_CONTROLLER_BUTTON_B:
+                        Input::KeyDown(Key::Escape);
+                        break;  // east: Back
+                    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                        Input::KeyDown(Key::Up);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                        Input::KeyDown(Key::Down);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                        Input::KeyDown(Key::Left);
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                        Input::KeyDown(Key::Right);
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return any;
@@ -404,7 +462,8 @@ void AppRunner::Pace(double frameStart) {
     }
     // Idle: sleep until the next beat, an event, or the next delayed call, whichever is first.
     double dueIn = std::numeric_limits<double>::infinity();
-    if (Time::timeScale() > 0) dueIn = (mScene->scheduler().NextDue() - Time::timeAsDouble()) / Time::timeScale();
+    if (Time::timeScale() > 0)
+        dueIn = (mScene->scheduler().NextDue() - Time::timeAsDouble()) / Time::timeScale();
     double wait = mPacer.WaitSeconds(frameStart, now, dueIn, Time::targetFrameRate());
     if (wait > 0) mClock.waitForEvent(wait);
 }
@@ -432,7 +491,8 @@ bool AppRunner::SaveScreenshot(const std::string& path) {
         int w, h;
         SDL_GetRendererOutputSize(mRenderer, &w, &h);
         owned.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!owned || SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, owned->pixels, owned->pitch) != 0)
+        if (!owned || SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, owned->pixels,
+                                           owned->pitch) != 0)
             return false;
         shot = owned.get();
     }

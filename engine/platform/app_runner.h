@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/screen.h"
 #include "engine/core/math.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gamepads.h"
-#include "engine/platform/window_state.h"
 #include "engine/platform/input_script.h"
+#include "engine/platform/window_state.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -23,11 +23,11 @@ class Scene;
 
 struct RunConfig {
     bool headless = false;
-    int width = 0, height = 0;  // window or surface size; 0: derived from the design size
+    int width = 0, height = 0;              // window or surface size; 0: derived from the design size
     Vec2 designSize = kPortraitDesignSize;  // the build's screen shape; the viewport keeps its aspect
-    long frames = -1;           // stop after this many frames (-1: until quit)
+    long frames = -1;                       // stop after this many frames (-1: until quit)
     std::map<long, std::vector<std::string>> screenshots;  // frame -> PNG paths
-    std::string inputScript;    // scripted touches and keys (see README)
+    std::string inputScript;                               // scripted touches and keys (see README)
     bool fullscreen = false;  // start fullscreen (a remembered fullscreen window does too)
     std::string title = "Zorvi";
     // The desktop id: the window class on X11, the app id on Wayland, the .desktop file's name.
@@ -46,7 +46,7 @@ struct FrameTimes {
 };
 
 class AppRunner {
-public:
+  public:
     explicit AppRunner(RunConfig config);
     ~AppRunner();
     AppRunner(const AppRunner&) = delete;
@@ -91,7 +91,7 @@ public:
     // Replaces the clock the window build paces itself by (tests).
     void SetClock(FrameClock clock);
 
-private:
+  private:
     bool OpenWindow();
     bool PollSdl();  // true when any event arrived
     void OnKeyDown(const SDL_KeyboardEvent& key);

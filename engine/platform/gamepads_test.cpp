@@ -114,7 +114,8 @@ TEST_F(GamepadsTest, TheEastButtonIsBackAndTheSouthButtonIsNot) {
     SDL_JoystickID pad = Id(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 1));
     runner->Frame();
     ASSERT_EQ(runner->gamepads().Number(pad), 1);
-    for (auto [button, back] : {std::pair{SDL_CONTROLLER_BUTTON_B, true}, std::pair{SDL_CONTROLLER_BUTTON_A, false}}) {
+    for (auto [button, back] :
+         {std::pair{SDL_CONTROLLER_BUTTON_B, true}, std::pair{SDL_CONTROLLER_BUTTON_A, false}}) {
         SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(pad), button, SDL_PRESSED);
         runner->Frame();
         EXPECT_EQ(Input::GetKeyDown(Key::Escape), back) << "button " << button;

@@ -7,12 +7,15 @@ namespace engine {
 
 Touch* Input::FindTouch(int finger) {
     for (auto& t : sTouches)
-        if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     return nullptr;
 }
 
 void Input::BeginFrame() {
-    std::erase_if(sTouches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(sTouches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : sTouches) t.phase = TouchPhase::Stationary;
     sPointerPressed = sPointerReleased = false;
     std::fill(std::begin(sKeysDown), std::end(sKeysDown), false);

@@ -18,7 +18,7 @@ struct Touch {
 enum class Key { Up, Down, Left, Right, Return, Escape, F11, Count };
 
 class Input {
-public:
+  public:
     // --- read by game code ---
     static const std::vector<Touch>& touches() { return sTouches; }
     static int touchCount() { return (int)sTouches.size(); }
@@ -44,7 +44,7 @@ public:
     }
     static void Reset();
 
-private:
+  private:
     static Touch* FindTouch(int finger);
     static inline std::vector<Touch> sTouches;
     static inline Vec2 sPointer;

@@ -14,8 +14,9 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
     std::istringstream in(text);
     std::string line;
     long lineNo = 0;
-    static const std::map<std::string, Key> keys{{"up", Key::Up},       {"down", Key::Down},     {"left", Key::Left},
-                                                 {"right", Key::Right}, {"return", Key::Return}, {"escape", Key::Escape}};
+    static const std::map<std::string, Key> keys{{"up", Key::Up},         {"down", Key::Down},
+                                                 {"left", Key::Left},     {"right", Key::Right},
+                                                 {"return", Key::Return}, {"escape", Key::Escape}};
     while (std::getline(in, line)) {
         ++lineNo;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -41,7 +42,9 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
                 out.push_back({frame + 1, ScriptEvent::Kind::Up, {x, y}});
                 continue;
             }
-            auto kind = verb == "down" ? ScriptEvent::Kind::Down : verb == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
+            auto kind = verb == "down"   ? ScriptEvent::Kind::Down
+                        : verb == "move" ? ScriptEvent::Kind::Move
+                                         : ScriptEvent::Kind::Up;
             out.push_back({frame, kind, {x, y}});
         } else if (verb == "key") {
             std::string name;
@@ -57,7 +60,8 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
             return bad("unknown action '" + verb + "'");
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     return true;
 }
 

@@ -12,8 +12,8 @@ namespace engine {
 struct ScriptEvent {
     long frame;
     enum class Kind { Down, Move, Up, Key, Pad } kind;
-    Vec2 point;   // viewport pixels from the top-left
-    int key = 0;  // Key or pad number
+    Vec2 point;      // viewport pixels from the top-left
+    int key = 0;     // Key or pad number
     int finger = 0;  // touch number of Down, Move and Up (0 is the mouse)
 };
 

@@ -1,7 +1,7 @@
 // Touch phases across frames.
-#include <gtest/gtest.h>
-
 #include "engine/platform/input.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -41,18 +41,22 @@ fs::path DirOf(const std::string& path) {
     return p.has_parent_path() ? p.parent_path() : fs::path(".");
 }
 
-std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
+std::string FileName(const std::string& path) {
+    return fs::path(path).filename().string();
+}
 
 // Set-aside names carry the time and, when that name is taken (two broken files within one
 // second), a counter: an earlier copy is never replaced.
 std::string AsideBase(const std::string& path) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return path + ".corrupt-" + std::to_string(stamp);
 }
 
-std::string AsideName(const std::string& base, int n) { return n == 1 ? base : base + "-" + std::to_string(n); }
+std::string AsideName(const std::string& base, int n) {
+    return n == 1 ? base : base + "-" + std::to_string(n);
+}
 
 constexpr int kMaxAsideNames = 1000;
 
@@ -109,8 +113,8 @@ void SetAside(const std::string& path, const std::string& why) {
     std::string aside = MoveAside(path, error);
     if (aside.empty()) {
         gReadOnly = true;
-        Log::Error(Str("Preferences file ", path, " is unreadable (", why, ") and could not be moved aside: ", error,
-                       "; starting from defaults, and this run will not save over it"));
+        Log::Error(Str("Preferences file ", path, " is unreadable (", why, ") and could not be moved aside: ",
+                       error, "; starting from defaults, and this run will not save over it"));
     } else {
         Log::Error(Str("Preferences file ", path, " is unreadable (", why, "); kept as ", aside,
                        ", starting from defaults"));
@@ -122,7 +126,8 @@ void SetAside(const std::string& path, const std::string& why) {
 void RemoveLeftoverTemps(const std::string& path) {
     std::error_code ec;
     const std::string prefix = FileName(path) + ".tmp";
-    for (auto it = fs::directory_iterator(DirOf(path), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::directory_iterator(DirOf(path), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
         std::error_code rm;
@@ -147,7 +152,8 @@ bool Lock(const std::string& path) {
         int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK) return false;
-        Log::Error(Str("Preferences: cannot lock ", lockPath, ": ", std::strerror(err), "; running without a lock"));
+        Log::Error(
+            Str("Preferences: cannot lock ", lockPath, ": ", std::strerror(err), "; running without a lock"));
         return true;
     }
     gLockFd = fd;
@@ -194,11 +200,14 @@ Prefs::Values& Prefs::Store() {
 
 Prefs::FileOps Prefs::RealFileOps() {
     return {[](const char* p, int flags, mode_t mode) { return ::open(p, flags, mode); },
-            [](int fd, const void* d, size_t n) { return ::write(fd, d, n); }, [](int fd) { return ::fsync(fd); },
-            [](int fd) { return ::close(fd); }, [](const char* a, const char* b) { return ::rename(a, b); }};
+            [](int fd, const void* d, size_t n) { return ::write(fd, d, n); },
+            [](int fd) { return ::fsync(fd); }, [](int fd) { return ::close(fd); },
+            [](const char* a, const char* b) { return ::rename(a, b); }};
 }
 
-void Prefs::SetFileOps(FileOps ops) { gOps = std::move(ops); }
+void Prefs::SetFileOps(FileOps ops) {
+    gOps = std::move(ops);
+}
 
 std::string Prefs::DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -212,8 +221,12 @@ std::string Prefs::DefaultPath() {
     return base + "/zorvi/prefs.json";
 }
 
-const std::string& Prefs::FilePath() { return gPath; }
-bool Prefs::ReadOnly() { return gReadOnly; }
+const std::string& Prefs::FilePath() {
+    return gPath;
+}
+bool Prefs::ReadOnly() {
+    return gReadOnly;
+}
 
 Prefs::Parsed Prefs::Parse(const std::string& text) {
     Parsed out;
@@ -269,7 +282,8 @@ bool Prefs::Serialize(const Values& values, std::string& out, std::string& error
                 one[k] = 0;
             (void)one.dump();
         } catch (const nlohmann::json::exception&) {
-            error = "the key " + nlohmann::json(k).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) +
+            error = "the key " +
+                    nlohmann::json(k).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) +
                     " or its value is not valid UTF-8";
             return false;
         }
@@ -310,7 +324,8 @@ bool Prefs::Open(const std::string& filePath) {
     if (!parsed.dropped.empty()) {
         // The next save leaves these keys out, so the file as it is now is kept first.
         std::string kept = owner ? CopyAside(filePath, text, error) : "";
-        std::string where = kept.empty() ? (owner ? "; no copy could be kept: " + error : "") : "; a copy is kept as " + kept;
+        std::string where =
+            kept.empty() ? (owner ? "; no copy could be kept: " + error : "") : "; a copy is kept as " + kept;
         if (owner && kept.empty()) gReadOnly = true;
         Log::Error(Str("Preferences file ", filePath, ": ", parsed.dropped.size(),
                        " keys have a value of the wrong type or out of range and are ignored (",
@@ -319,7 +334,9 @@ bool Prefs::Open(const std::string& filePath) {
     return owner;
 }
 
-bool Prefs::HasKey(const std::string& key) { return Store().count(key) != 0; }
+bool Prefs::HasKey(const std::string& key) {
+    return Store().count(key) != 0;
+}
 
 int32_t Prefs::GetInt(const std::string& key, int32_t fallback) {
     auto it = Store().find(key);
@@ -335,15 +352,24 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
     return fallback;
 }
 
-void Prefs::SetInt(const std::string& key, int32_t value) { Store()[key] = value; }
-void Prefs::SetString(const std::string& key, const std::string& value) { Store()[key] = value; }
-void Prefs::DeleteKey(const std::string& key) { Store().erase(key); }
-void Prefs::DeleteAll() { Store().clear(); }
+void Prefs::SetInt(const std::string& key, int32_t value) {
+    Store()[key] = value;
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Store()[key] = value;
+}
+void Prefs::DeleteKey(const std::string& key) {
+    Store().erase(key);
+}
+void Prefs::DeleteAll() {
+    Store().clear();
+}
 
 bool Prefs::Save() {
     if (gPath.empty()) return false;
     if (gReadOnly) {
-        if (!gReadOnlyReported) Log::Error(Str("Preferences: not saving ", gPath, " in this run (see above)"));
+        if (!gReadOnlyReported)
+            Log::Error(Str("Preferences: not saving ", gPath, " in this run (see above)"));
         gReadOnlyReported = true;
         return false;
     }
@@ -391,8 +417,8 @@ bool Prefs::Save() {
     if (dfd < 0 || ops.fsync(dfd) != 0) {
         int err = errno;
         if (dfd >= 0) ops.close(dfd);
-        Log::Error(Str("Preferences: ", gPath, " is written but its directory could not be synced: ",
-                       std::strerror(err)));
+        Log::Error(Str("Preferences: ", gPath,
+                       " is written but its directory could not be synced: ", std::strerror(err)));
         return false;
     }
     ops.close(dfd);

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     using Value = std::variant<int32_t, std::string>;
     using Values = std::map<std::string, Value>;
 
@@ -68,7 +68,7 @@ public:
     // Replaces the file operations until the next call; an empty argument restores the real ones.
     static void SetFileOps(FileOps ops);
 
-private:
+  private:
     static Values& Store();
 };
 

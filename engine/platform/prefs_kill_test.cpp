@@ -32,8 +32,12 @@ using engine::Prefs;
 
 // Snapshot n: a counter, a body whose length changes with n (so a torn write cannot pass for a
 // whole one), and a check value tying the two together.
-std::string Body(long n) { return std::string(200 + (size_t)(n * 7919 % 12000), (char)('a' + n % 26)); }
-int32_t Check(long n) { return (int32_t)((n * 2654435761u) & 0x7fffffff); }
+std::string Body(long n) {
+    return std::string(200 + (size_t)(n * 7919 % 12000), (char)('a' + n % 26));
+}
+int32_t Check(long n) {
+    return (int32_t)((n * 2654435761u) & 0x7fffffff);
+}
 
 // Saves snapshots forever, reporting each one on stdout once Save has returned.
 int Driver(const std::string& dir) {
@@ -132,9 +136,12 @@ int main(int argc, char** argv) {
     unsigned seed = (unsigned)std::random_device{}();
     std::string dir = (fs::temp_directory_path() / ("zorvi-kill-" + std::to_string(::getpid()))).string();
     for (size_t i = 0; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--kills") kills = std::atoi(args[i + 1].c_str());
-        else if (args[i] == "--seed") seed = (unsigned)std::strtoul(args[i + 1].c_str(), nullptr, 10);
-        else if (args[i] == "--dir") dir = args[i + 1];
+        if (args[i] == "--kills")
+            kills = std::atoi(args[i + 1].c_str());
+        else if (args[i] == "--seed")
+            seed = (unsigned)std::strtoul(args[i + 1].c_str(), nullptr, 10);
+        else if (args[i] == "--dir")
+            dir = args[i + 1];
     }
     std::printf("prefs kill test: %d kills, seed %u, in %s\n", kills, seed, dir.c_str());
     fs::remove_all(dir);
@@ -152,13 +159,15 @@ int main(int argc, char** argv) {
         long now = OnDisk(dir, k);
         // The run went on from the file the last kill left (a temporary file was never read) ...
         if (r.first && r.first != stored + 1) {
-            std::fprintf(stderr, "kill %d: the driver started at %ld, the file held %ld\n", k, r.first, stored);
+            std::fprintf(stderr, "kill %d: the driver started at %ld, the file held %ld\n", k, r.first,
+                         stored);
             return 1;
         }
         // ... and the file holds the last reported snapshot or the one being saved at the kill.
         long last = r.last ? r.last : stored;
         if (now != last && now != last + 1) {
-            std::fprintf(stderr, "kill %d: the file holds %ld; the last saved snapshot was %ld\n", k, now, last);
+            std::fprintf(stderr, "kill %d: the file holds %ld; the last saved snapshot was %ld\n", k, now,
+                         last);
             return 1;
         }
         for (auto& e : fs::directory_iterator(dir))

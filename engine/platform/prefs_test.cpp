@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("zorvi-prefs-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -95,7 +95,8 @@ TEST_F(PrefsTest, UnsavedChangesAreNotWritten) {
 }
 
 TEST_F(PrefsTest, CorruptFilesAreKeptAsideAndTheStoreStartsEmpty) {
-    for (const std::string& bad : std::vector<std::string>{"{\"Zorvi_Gold\": 8", "[1,2,3]", std::string("\0\0\xff", 3), ""}) {
+    for (const std::string& bad :
+         std::vector<std::string>{"{\"Zorvi_Gold\": 8", "[1,2,3]", std::string("\0\0\xff", 3), ""}) {
         errors.clear();
         fs::remove_all(fs::path(path).parent_path());
         Write(bad);
@@ -126,7 +127,8 @@ TEST_F(PrefsTest, BrokenFilesInQuickSuccessionEachKeepTheirOwnCopy) {
 
 TEST_F(PrefsTest, ValuesOfTheWrongTypeOrOutOfRangeAreLeftOutWithOneLineAndACopy) {
     // 18446744073709551615 is 2^64 - 1: read as a signed number it would be -1.
-    const std::string text = R"({"Zorvi_Gold": 30, "Name": "x", "Wrap": 18446744073709551615, "Huge": 99999999999,
+    const std::string text =
+        R"({"Zorvi_Gold": 30, "Name": "x", "Wrap": 18446744073709551615, "Huge": 99999999999,
         "Low": -2147483649, "High": 2147483648, "Real": 1.5, "Flag": true, "None": null, "List": [1], "Map": {},
         "Top": 2147483647, "Bottom": -2147483648})";
     Write(text);
@@ -212,7 +214,9 @@ struct Failure {
 
 Prefs::FileOps Failing(const Failure& f, std::map<std::string, int>& calls) {
     Prefs::FileOps real = Prefs::RealFileOps();
-    auto hit = [&calls, f](const char* step) { return std::string(step) == f.step && ++calls[step] == f.call; };
+    auto hit = [&calls, f](const char* step) {
+        return std::string(step) == f.step && ++calls[step] == f.call;
+    };
     Prefs::FileOps ops;
     ops.open = [=](const char* p, int flags, mode_t mode) {
         if (hit("open")) return errno = f.err, -1;
@@ -247,12 +251,13 @@ Prefs::FileOps Failing(const Failure& f, std::map<std::string, int>& calls) {
 
 TEST_F(PrefsTest, AFailureAtAnyStepOfASaveIsReportedAndLeavesTheOldFileAlone) {
     const Failure cases[] = {
-        {"open", 1, ENOSPC},  {"open", 1, EIO},    {"write", 1, ENOSPC}, {"write", 1, EIO},
-        {"write", 1, ENOSPC, true}, {"fsync", 1, EIO}, {"fsync", 1, ENOSPC}, {"close", 1, EIO},
-        {"rename", 1, EIO},   {"rename", 1, ENOSPC},
+        {"open", 1, ENOSPC},        {"open", 1, EIO},      {"write", 1, ENOSPC}, {"write", 1, EIO},
+        {"write", 1, ENOSPC, true}, {"fsync", 1, EIO},     {"fsync", 1, ENOSPC}, {"close", 1, EIO},
+        {"rename", 1, EIO},         {"rename", 1, ENOSPC},
     };
     for (const Failure& f : cases) {
-        SCOPED_TRACE(::testing::Message() << f.step << " " << std::strerror(f.err) << (f.shortWrite ? " after a short write" : ""));
+        SCOPED_TRACE(::testing::Message() << f.step << " " << std::strerror(f.err)
+                                          << (f.shortWrite ? " after a short write" : ""));
         fs::remove_all(dir);
         Prefs::Open(path);
         Prefs::SetInt("A", 1);

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed) { Engine().seed(seed); }
     static void SeedFromClock();
     // An integer in [lo, hi].

@@ -42,7 +42,11 @@ bool System::OpenURL(const std::string& url) {
     return true;
 }
 
-std::string System::VersionName() { return ZORVI_VERSION_NAME; }
-std::string System::AppId() { return ZORVI_APP_ID; }
+std::string System::VersionName() {
+    return ZORVI_VERSION_NAME;
+}
+std::string System::AppId() {
+    return ZORVI_APP_ID;
+}
 
 }  // namespace engine

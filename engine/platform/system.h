@@ -7,7 +7,7 @@
 namespace engine {
 
 class System {
-public:
+  public:
     // The first preferred locale, e.g. {"zh", "TW"}; empty strings when unknown.
     struct Locale {
         std::string language, country;
@@ -24,12 +24,14 @@ public:
     static std::string AppId();
 
     // Tests and headless runs see the URLs here instead of a browser opening.
-    static void SetUrlHandler(std::function<bool(const std::string&)> handler) { sUrlHandler = std::move(handler); }
+    static void SetUrlHandler(std::function<bool(const std::string&)> handler) {
+        sUrlHandler = std::move(handler);
+    }
     // Tests fix the system language.
     static void OverrideLanguage(const Locale& l) { sOverride = l, sHasOverride = true; }
     static void ClearLanguageOverride() { sHasOverride = false; }
 
-private:
+  private:
     static inline bool sQuitRequested = false;
     static inline std::function<bool(const std::string&)> sUrlHandler;
     static inline Locale sOverride;

@@ -1,7 +1,7 @@
 // System services: only web links reach the browser; the language follows the locale.
-#include <gtest/gtest.h>
-
 #include "engine/platform/system.h"
+
+#include <gtest/gtest.h>
 
 using engine::System;
 
@@ -13,8 +13,8 @@ TEST(SystemTest, OnlyPlainWebLinksAreOpened) {
     });
     EXPECT_TRUE(System::OpenURL("https://zorvi.app/privacy/en.html"));
     EXPECT_TRUE(System::OpenURL("http://zorvi.app/a"));
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x.app/\"; rm -rf ~", "ftp://x",
-                            "https://a b", "", "HTTPS://upper.case"})
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x.app/\"; rm -rf ~",
+                            "ftp://x", "https://a b", "", "HTTPS://upper.case"})
         EXPECT_FALSE(System::OpenURL(bad)) << bad;
     System::SetUrlHandler(nullptr);
     EXPECT_EQ(opened.size(), 2u);

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-float Camera::aspect() const { return Screen::aspect(); }
+float Camera::aspect() const {
+    return Screen::aspect();
+}
 
 float Camera::PixelsPerUnit(float distance) const {
     float halfH = orthographic ? orthographicSize : distance * std::tan(fieldOfView * kDeg2Rad / 2);

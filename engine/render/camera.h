@@ -7,7 +7,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     bool orthographic = true;
     float orthographicSize = 5;  // half the visible height, world units
     float fieldOfView = 60;      // vertical, degrees

@@ -19,10 +19,12 @@ void MeshRenderer::Draw(const Camera& cam) {
     const Transform& t = gameObject()->transform();
     std::vector<UvVertex> in(mesh.vertices.size());
     // Offsets wrap so a scrolling texture never runs off its uv range.
-    Vec2 off{m.mainTextureOffset.x - std::floor(m.mainTextureOffset.x), m.mainTextureOffset.y - std::floor(m.mainTextureOffset.y)};
+    Vec2 off{m.mainTextureOffset.x - std::floor(m.mainTextureOffset.x),
+             m.mainTextureOffset.y - std::floor(m.mainTextureOffset.y)};
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         Vec3 s = cam.WorldToScreenPoint(t.TransformPoint(mesh.vertices[i]));
-        in[i].position = {s.x + RenderDevice::viewportX(), Screen::height() - s.y + RenderDevice::viewportY()};
+        in[i].position = {s.x + RenderDevice::viewportX(),
+                          Screen::height() - s.y + RenderDevice::viewportY()};
         in[i].color = (i < mesh.colors.size() ? mesh.colors[i] : Color{}) * m.color;
         in[i].uv = i < mesh.uv.size() ? mesh.uv[i] + off : Vec2{};
     }

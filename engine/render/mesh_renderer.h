@@ -27,7 +27,7 @@ struct Material {
 };
 
 class MeshRenderer : public Renderer2D {
-public:
+  public:
     Mesh mesh;
     std::shared_ptr<Material> material = std::make_shared<Material>();
     // Skips triangles whose corners run clockwise on screen: their back is turned to the camera.

@@ -6,7 +6,7 @@
 namespace engine {
 
 class RenderDevice {
-public:
+  public:
     static SDL_Renderer* renderer() { return sRenderer; }
     static void SetRenderer(SDL_Renderer* r) {
         sRenderer = r;
@@ -29,7 +29,7 @@ public:
     // The pixel format CreateTexture keeps and a software target should have.
     static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-private:
+  private:
     static inline SDL_Renderer* sRenderer = nullptr;
     static inline int sViewX = 0, sViewY = 0;
     static inline unsigned sGeneration = 0;

@@ -11,7 +11,8 @@
 
 namespace engine {
 namespace {
-void Collect(GameObject* o, std::vector<Camera*>& cams, std::vector<Renderer2D*>& rs, std::vector<ScreenOverlay*>& ov) {
+void Collect(GameObject* o, std::vector<Camera*>& cams, std::vector<Renderer2D*>& rs,
+             std::vector<ScreenOverlay*>& ov) {
     if (!o->activeSelf()) return;
     for (auto& c : o->components()) {
         if (!c->isActiveAndEnabled()) continue;
@@ -57,8 +58,9 @@ void RenderSystem::RenderFrame(Scene& scene) {
         });
         for (Renderer2D* r : visible) r->Draw(*cam);
     }
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](ScreenOverlay* a, ScreenOverlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+    std::stable_sort(overlays.begin(), overlays.end(), [](ScreenOverlay* a, ScreenOverlay* b) {
+        return a->overlayOrder() < b->overlayOrder();
+    });
     SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
     for (ScreenOverlay* o : overlays) o->DrawOverlay();
     SDL_RenderSetClipRect(ren, nullptr);

@@ -6,7 +6,7 @@ namespace engine {
 class Scene;
 
 class RenderSystem {
-public:
+  public:
     static void RenderFrame(Scene& scene);
 };
 

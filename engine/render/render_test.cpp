@@ -17,7 +17,7 @@ namespace {
 
 // A software renderer on an off-screen surface, as headless runs use.
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);

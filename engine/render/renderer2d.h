@@ -8,14 +8,14 @@ namespace engine {
 class Camera;
 
 class Renderer2D : public Component {
-public:
+  public:
     int sortingOrder = 0;  // higher draws on top; ties: farther (higher z) first, then tree order
     virtual void Draw(const Camera& camera) = 0;
 };
 
 // Drawn after all cameras in increasing overlayOrder (UI canvases).
 class ScreenOverlay {
-public:
+  public:
     virtual ~ScreenOverlay() = default;
     virtual int overlayOrder() const = 0;
     virtual void DrawOverlay() = 0;

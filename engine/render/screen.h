@@ -10,7 +10,7 @@ inline constexpr Vec2 kPortraitDesignSize{750, 1334};
 inline constexpr Vec2 kLandscapeDesignSize{kPortraitDesignSize.y, kPortraitDesignSize.x};
 
 class Screen {
-public:
+  public:
     static int width() { return sWidth; }
     static int height() { return sHeight; }
     static float aspect() { return sHeight > 0 ? (float)sWidth / (float)sHeight : 1.0f; }
@@ -19,7 +19,7 @@ public:
         sHeight = h;
     }
 
-private:
+  private:
     static inline int sWidth = (int)kPortraitDesignSize.x, sHeight = (int)kPortraitDesignSize.y;
 };
 

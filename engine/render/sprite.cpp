@@ -159,20 +159,23 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svg) {
     // data-slice="left bottom right top" in design pixels.
     Border border;
     if (auto at = svg.find("data-slice=\""); at != std::string::npos)
-        std::sscanf(svg.c_str() + at + 12, "%f %f %f %f", &border.left, &border.bottom, &border.right, &border.top);
-    auto sprite = std::make_shared<Sprite>(std::move(name), w, h, [svg = std::move(svg)](int tw, int th) -> SDL_Surface* {
-        SDL_RWops* in = SDL_RWFromConstMem(svg.data(), (int)svg.size());
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(in, tw, th);
-        SDL_RWclose(in);
-        return s;
-    });
+        std::sscanf(svg.c_str() + at + 12, "%f %f %f %f", &border.left, &border.bottom, &border.right,
+                    &border.top);
+    auto sprite = std::make_shared<Sprite>(
+        std::move(name), w, h, [svg = std::move(svg)](int tw, int th) -> SDL_Surface* {
+            SDL_RWops* in = SDL_RWFromConstMem(svg.data(), (int)svg.size());
+            SDL_Surface* s = IMG_LoadSizedSVG_RW(in, tw, th);
+            SDL_RWclose(in);
+            return s;
+        });
     sprite->SetBorder(border);
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::White() {
     static std::shared_ptr<Sprite> white = std::make_shared<Sprite>("White", 4.0f, 4.0f, [](int w, int h) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::min(w, 8), std::min(h, 8), 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, std::min(w, 8), std::min(h, 8), 32, SDL_PIXELFORMAT_RGBA32);
         if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
         return s;
     });

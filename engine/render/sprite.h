@@ -17,7 +17,7 @@
 namespace engine {
 
 class Sprite {
-public:
+  public:
     // Makes a surface of the art at the given pixel size (nullptr on failure).
     using Rasterizer = std::function<SDL_Surface*(int w, int h)>;
 
@@ -54,7 +54,7 @@ public:
     // A plain white square, for tinted rectangles.
     static std::shared_ptr<Sprite> White();
 
-private:
+  private:
     std::string mName;
     float mWidth, mHeight;
     Vec2 mPivot{0.5f, 0.5f};

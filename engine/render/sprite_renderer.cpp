@@ -43,7 +43,8 @@ bool ReachesClip(SDL_Renderer* ren, const SDL_FRect& dst, float angle, SDL_FPoin
 }
 }  // namespace
 
-bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Color tint, bool flipX, bool flipY) {
+bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Color tint, bool flipX,
+                    bool flipY) {
     SDL_Renderer* ren = RenderDevice::renderer();
     if (!ren || r.w < 0.5f || r.h < 0.5f || tint.a <= 0.001f) return false;
     SDL_FRect dst{r.x + RenderDevice::viewportX(), r.y + RenderDevice::viewportY(), r.w, r.h};
@@ -72,9 +73,11 @@ bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint
     SDL_QueryTexture(tex, nullptr, nullptr, &realW, &realH);
     float kx = realW / sprite.width(), ky = realH / sprite.height();
     float sl = b.left * kx, sr = b.right * kx, st = b.top * ky, sb = b.bottom * ky;  // source
-    float dl = b.left * borderScale, dr = b.right * borderScale, dt = b.top * borderScale, db = b.bottom * borderScale;
+    float dl = b.left * borderScale, dr = b.right * borderScale, dt = b.top * borderScale,
+          db = b.bottom * borderScale;
     // Borders never overlap when the rectangle is smaller than the corners.
-    float fx = std::min(1.0f, r.w / std::max(dl + dr, 1.0f)), fy = std::min(1.0f, r.h / std::max(dt + db, 1.0f));
+    float fx = std::min(1.0f, r.w / std::max(dl + dr, 1.0f)),
+          fy = std::min(1.0f, r.h / std::max(dt + db, 1.0f));
     dl *= fx, dr *= fx, dt *= fy, db *= fy;
     SetTint(tex, tint, true);
     float sx[4] = {0, sl, realW - sr, (float)realW}, sy[4] = {0, st, realH - sb, (float)realH};
@@ -85,8 +88,8 @@ bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint
     for (float& v : dy) v = std::round(v);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            SDL_Rect src{(int)std::lround(sx[i]), (int)std::lround(sy[j]), (int)std::lround(sx[i + 1] - sx[i]),
-                         (int)std::lround(sy[j + 1] - sy[j])};
+            SDL_Rect src{(int)std::lround(sx[i]), (int)std::lround(sy[j]),
+                         (int)std::lround(sx[i + 1] - sx[i]), (int)std::lround(sy[j + 1] - sy[j])};
             SDL_FRect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             SDL_RenderCopyF(ren, tex, &src, &dst);
@@ -94,7 +97,9 @@ bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint
     return true;
 }
 
-void SpriteRenderer::SetSprite(const std::string& path) { sprite = Resources::Load<Sprite>(path); }
+void SpriteRenderer::SetSprite(const std::string& path) {
+    sprite = Resources::Load<Sprite>(path);
+}
 
 SpriteRenderer* AddSprite(GameObject* obj, const std::string& path, Vec2 worldSize, int sortingOrder) {
     auto* r = obj->AddComponent<SpriteRenderer>();
@@ -107,7 +112,9 @@ SpriteRenderer* AddSprite(GameObject* obj, const std::string& path, Vec2 worldSi
 Vec2 SpriteRenderer::worldSize() const {
     if (!sprite) return {};
     Vec3 s = gameObject()->transform().lossyScale();
-    Vec2 base = drawSize.x > 0 ? drawSize : Vec2{sprite->width() / sprite->pixelsPerUnit(), sprite->height() / sprite->pixelsPerUnit()};
+    Vec2 base = drawSize.x > 0 ? drawSize
+                               : Vec2{sprite->width() / sprite->pixelsPerUnit(),
+                                      sprite->height() / sprite->pixelsPerUnit()};
     return {base.x * std::fabs(s.x), base.y * std::fabs(s.y)};
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 
 class SpriteRenderer : public Renderer2D, public Animatable {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::shared_ptr<Sprite> s) : sprite(std::move(s)) {}
 

@@ -8,14 +8,14 @@
 namespace engine {
 
 struct EmbeddedFile {
-    const char* path;  // resource path without extension, "Shell/coin"
+    const char* path;       // resource path without extension, "Shell/coin"
     const char* extension;  // "svg", "png"
     const unsigned char* data;
     size_t size;
 };
 
 class EmbeddedFiles {
-public:
+  public:
     static void Add(const EmbeddedFile* files, size_t count);
     static const EmbeddedFile* Find(std::string_view path);
     static std::string_view Text(const EmbeddedFile& f) { return {(const char*)f.data, f.size}; }

@@ -34,9 +34,13 @@ std::unordered_map<std::type_index, Resources::ErasedLoader>& Resources::Loaders
     return l;
 }
 
-void Resources::RegisterTemplate(const std::string& path, Builder builder) { Templates()[path] = std::move(builder); }
+void Resources::RegisterTemplate(const std::string& path, Builder builder) {
+    Templates()[path] = std::move(builder);
+}
 
-bool Resources::HasTemplate(const std::string& path) { return Templates().count(path) != 0; }
+bool Resources::HasTemplate(const std::string& path) {
+    return Templates().count(path) != 0;
+}
 
 std::vector<std::string> Resources::TemplatePaths() {
     std::vector<std::string> paths;
@@ -92,7 +96,9 @@ int Resources::UnloadUnusedAssets() {
     return n;
 }
 
-size_t Resources::CachedCount() { return Cache().size(); }
+size_t Resources::CachedCount() {
+    return Cache().size();
+}
 void Resources::ClearCache() {
     Cache().clear();
     Reported().clear();

@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 
 class Resources {
-public:
+  public:
     using Builder = std::function<void(GameObject* root)>;
 
     static void RegisterTemplate(const std::string& path, Builder builder);
@@ -42,7 +42,7 @@ public:
     static size_t CachedCount();
     static void ClearCache();
 
-private:
+  private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static std::unordered_map<std::type_index, ErasedLoader>& Loaders();
     static std::shared_ptr<void> LoadErased(std::type_index type, const std::string& path);

@@ -1,8 +1,9 @@
 // Cached, reference-counted assets and their release.
+#include "engine/resources/resources.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/resources/resources.h"
 
 using namespace engine;
 

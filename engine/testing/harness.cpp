@@ -27,7 +27,8 @@ Harness::Harness(Boot boot, HarnessOptions options) {
     static int counter = 0;
     mDataDir = options.dataDir;
     if (mDataDir.empty()) {
-        mDataDir = (fs::temp_directory_path() / ("zorvi-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
+        mDataDir = (fs::temp_directory_path() /
+                    ("zorvi-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
                        .string();
         fs::remove_all(mDataDir);
         mOwnsDir = !options.keepDataDir;
@@ -67,14 +68,20 @@ Harness::~Harness() {
     if (mOwnsDir) fs::remove_all(mDataDir, ec);
 }
 
-Scene& Harness::scene() { return mRunner->scene(); }
-std::string Harness::prefsPath() const { return (fs::path(mDataDir) / "prefs.json").string(); }
+Scene& Harness::scene() {
+    return mRunner->scene();
+}
+std::string Harness::prefsPath() const {
+    return (fs::path(mDataDir) / "prefs.json").string();
+}
 
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) mRunner->Frame();
 }
 
-void Harness::StepSeconds(float seconds) { Step((int)std::ceil(seconds * 60 - 1e-3)); }
+void Harness::StepSeconds(float seconds) {
+    Step((int)std::ceil(seconds * 60 - 1e-3));
+}
 
 void Harness::TouchDown(Vec2 p) {
     mRunner->QueueEvent({0, ScriptEvent::Kind::Down, p});
@@ -130,7 +137,8 @@ bool Harness::Click(const std::string& path) {
     }
     EventSystem::CentreHit hit = EventSystem::HitAtCentre(scene(), o);
     if (!hit.reaches) {
-        lastError = path + " is covered by " + (hit.under ? hit.under->Path() : std::string("nothing that takes a tap"));
+        lastError = path + " is covered by " +
+                    (hit.under ? hit.under->Path() : std::string("nothing that takes a tap"));
         return false;
     }
     Tap(rt->ScreenRect().Center());

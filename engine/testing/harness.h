@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/screen.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/platform/app_runner.h"
 #include "engine/platform/input.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ struct HarnessOptions {
 };
 
 class Harness {
-public:
+  public:
     // `boot` builds the app's scene (it runs after the runner and preferences are ready).
     using Boot = std::function<void(AppRunner&)>;
     explicit Harness(Boot boot, HarnessOptions options = {});
@@ -70,7 +70,7 @@ public:
     bool Logged(const std::string& fragment) const;
     std::string lastError;
 
-private:
+  private:
     std::unique_ptr<AppRunner> mRunner;
     std::string mDataDir;
     bool mOwnsDir = false;

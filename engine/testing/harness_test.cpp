@@ -1,7 +1,8 @@
 // The headless front end and harness: scripted input, clicks by path, screenshots, text caching.
-#include <gtest/gtest.h>
+#include "engine/testing/harness.h"
 
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <array>
 
@@ -9,7 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
-#include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
 
@@ -21,7 +21,9 @@ namespace {
 TEST(InputScriptTest, ParsesEventsAndNamesTheBadLine) {
     std::vector<ScriptEvent> ev;
     std::string err;
-    ASSERT_TRUE(ParseInputScript("# a comment\n10 tap 375 900\n3 key return\n\n20 down 1 2 # press\n21 pad 2\n", ev, err)) << err;
+    ASSERT_TRUE(ParseInputScript(
+        "# a comment\n10 tap 375 900\n3 key return\n\n20 down 1 2 # press\n21 pad 2\n", ev, err))
+        << err;
     ASSERT_EQ(ev.size(), 5u);
     EXPECT_EQ(ev[0].frame, 3);  // sorted by frame
     EXPECT_EQ(ev[1].kind, ScriptEvent::Kind::Down);
@@ -35,26 +37,28 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheBadLine) {
 }
 
 class HarnessTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        app = std::make_unique<engine::testing::Harness>([this](AppRunner& r) {
-            Scene& s = r.scene();
-            GameObject* cam = s.CreateObject("Main Camera");
-            cam->transform().SetLocalPosition({0, 0, -10});
-            cam->AddComponent<Camera>()->backgroundColor = Color::RGB(0x102030);
-            GameObject* c = s.CreateObject("Canvas");
-            c->AddComponent<Canvas>();
-            c->AddComponent<RectTransform>();
-            GameObject* panel = Node(c, "Panel", kCenter, {0, 0}, {400, 300});
-            AddColor(panel, Color::RGB(0xffffff));
-            GameObject* ok = Node(panel, "OK", kBottom, {0, 20}, {200, 80});
-            AddColor(ok, Color::RGB(0xff0000));
-            AddButton(ok, [this] { ++clicks; });
-            label = Label(ok, "Label", "OK", 32, {0, 0, 0, 1});
-            GameObject* hidden = Node(c, "Hidden", kTop, {0, 0}, {100, 100});
-            AddButton(hidden);
-            hidden->SetActive(false);
-        }, engine::testing::HarnessOptions{.renderEvery = 1});  // these tests count what each frame draws
+        app = std::make_unique<engine::testing::Harness>(
+            [this](AppRunner& r) {
+                Scene& s = r.scene();
+                GameObject* cam = s.CreateObject("Main Camera");
+                cam->transform().SetLocalPosition({0, 0, -10});
+                cam->AddComponent<Camera>()->backgroundColor = Color::RGB(0x102030);
+                GameObject* c = s.CreateObject("Canvas");
+                c->AddComponent<Canvas>();
+                c->AddComponent<RectTransform>();
+                GameObject* panel = Node(c, "Panel", kCenter, {0, 0}, {400, 300});
+                AddColor(panel, Color::RGB(0xffffff));
+                GameObject* ok = Node(panel, "OK", kBottom, {0, 20}, {200, 80});
+                AddColor(ok, Color::RGB(0xff0000));
+                AddButton(ok, [this] { ++clicks; });
+                label = Label(ok, "Label", "OK", 32, {0, 0, 0, 1});
+                GameObject* hidden = Node(c, "Hidden", kTop, {0, 0}, {100, 100});
+                AddButton(hidden);
+                hidden->SetActive(false);
+            },
+            engine::testing::HarnessOptions{.renderEvery = 1});  // these tests count what each frame draws
         app->Step();
     }
     std::unique_ptr<engine::testing::Harness> app;
@@ -99,9 +103,9 @@ TEST_F(HarnessTest, ScreenshotShowsWhatIsDrawnAndLabelsRenderOnlyWhenChanged) {
         SDL_GetRGBA(((uint32_t*)rgba->pixels)[y * rgba->pitch / 4 + x], rgba->format, &r, &g, &b, &a);
         return std::array<int, 3>{r, g, b};
     };
-    EXPECT_EQ(pixel(5, 5), (std::array<int, 3>{0x10, 0x20, 0x30}));  // the camera's background
+    EXPECT_EQ(pixel(5, 5), (std::array<int, 3>{0x10, 0x20, 0x30}));   // the camera's background
     EXPECT_EQ(pixel(375, 560), (std::array<int, 3>{255, 255, 255}));  // the panel
-    EXPECT_EQ(pixel(300, 750), (std::array<int, 3>{255, 0, 0}));     // the button
+    EXPECT_EQ(pixel(300, 750), (std::array<int, 3>{255, 0, 0}));      // the button
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
 }

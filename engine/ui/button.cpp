@@ -41,8 +41,8 @@ void Button::OnPointerDown(const PointerEvent&) {
     if (targetGraphic) {
         // Game code may have recoloured the graphic since the last press.
         Color tint = colors.normal;
-        mBaseColor = {targetGraphic->color.r / tint.r, targetGraphic->color.g / tint.g, targetGraphic->color.b / tint.b,
-                      targetGraphic->color.a / tint.a};
+        mBaseColor = {targetGraphic->color.r / tint.r, targetGraphic->color.g / tint.g,
+                      targetGraphic->color.b / tint.b, targetGraphic->color.a / tint.a};
     }
     mPressed = true;
     mRestScale = transform().localScale();

@@ -13,14 +13,14 @@ namespace engine {
 class Graphic;
 
 class Button : public Component, public PointerHandler {
-public:
+  public:
     struct Colors {
         Color normal{1, 1, 1, 1};
         Color pressed{0.82f, 0.82f, 0.82f, 1};
         Color disabled{0.62f, 0.62f, 0.62f, 0.7f};
     };
     Colors colors;
-    float pressedScale = 0.95f;  // the control shrinks a little while held
+    float pressedScale = 0.95f;        // the control shrinks a little while held
     Graphic* targetGraphic = nullptr;  // defaults to the Graphic on this object
 
     bool interactable() const { return mInteractable; }
@@ -41,7 +41,7 @@ public:
     // Played on every click (the shell sets the tap sound here).
     static inline std::function<void()> sClickSound;
 
-private:
+  private:
     void ApplyLook();
     bool mInteractable = true;
     bool mPressed = false;

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 float Canvas::scaleFactor() const {
     // Log-space blend of the width and height ratios, so a 2x taller screen and a 2x wider one
@@ -37,12 +39,14 @@ void Arrange(GameObject* o) {
 }
 
 SDL_Rect ToClip(const Rect& r) {
-    return {(int)std::floor(r.x) + RenderDevice::viewportX(), (int)std::floor(r.y) + RenderDevice::viewportY(),
-            (int)std::ceil(r.w), (int)std::ceil(r.h)};
+    return {(int)std::floor(r.x) + RenderDevice::viewportX(),
+            (int)std::floor(r.y) + RenderDevice::viewportY(), (int)std::ceil(r.w), (int)std::ceil(r.h)};
 }
 }  // namespace
 
-void Canvas::RefreshLayout() { Arrange(gameObject()); }
+void Canvas::RefreshLayout() {
+    Arrange(gameObject());
+}
 
 void Canvas::DrawOverlay() {
     RefreshLayout();
@@ -82,7 +86,8 @@ void CollectHits(GameObject* o, Vec2 p, bool inside, std::vector<Graphic*>& out)
         if (auto* rt = o->GetComponent<RectTransform>(); rt && !rt->ContainsScreenPoint(p)) inside = false;
     if (inside)
         for (auto* gr : o->GetComponents<Graphic>())
-            if (gr->enabled() && gr->raycastTarget && gr->rectTransform() && gr->rectTransform()->ContainsScreenPoint(p))
+            if (gr->enabled() && gr->raycastTarget && gr->rectTransform() &&
+                gr->rectTransform()->ContainsScreenPoint(p))
                 out.push_back(gr);
     for (int i = 0; i < o->childCount(); ++i) CollectHits(o->GetChild(i), p, inside, out);
 }

@@ -1,10 +1,10 @@
 // A UI root: scales its reference resolution to the screen and draws its tree as an overlay.
 #pragma once
 
-#include "engine/render/screen.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/renderer2d.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class GameObject;
 class Graphic;
 
 class Canvas : public Component, public ScreenOverlay {
-public:
+  public:
     int sortingOrder = 0;
     // Scaler: reference resolution and how width or height decides the scale (0 = width, 1 = height).
     Vec2 referenceResolution = kPortraitDesignSize;
@@ -31,7 +31,7 @@ public:
     // Graphics under a point (viewport pixels from the bottom-left), topmost first.
     void Raycast(Vec2 screenPoint, std::vector<Graphic*>& hits) const;
 
-private:
+  private:
     void DrawObject(GameObject* o, float alpha, const struct UIDrawContext& base);
 };
 

@@ -8,15 +8,15 @@
 #include "engine/core/scene.h"
 #include "engine/platform/input.h"
 #include "engine/render/screen.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
 struct Press {
-    GameObject* target = nullptr;     // object holding the pressed handler
+    GameObject* target = nullptr;  // object holding the pressed handler
     PointerHandler* handler = nullptr;
     GameObject* dragTarget = nullptr;
     PointerHandler* dragHandler = nullptr;
@@ -28,7 +28,8 @@ Press gPress;
 std::vector<Canvas*> Canvases(Scene& scene) {
     auto list = scene.root()->GetComponentsInChildren<Canvas>();
     std::erase_if(list, [](Canvas* c) { return !c->isActiveAndEnabled(); });
-    std::stable_sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     return list;
 }
 
@@ -46,7 +47,8 @@ Graphic* TopHit(Scene& scene, Vec2 p) {
 PointerHandler* HandlerFor(GameObject* o, bool wantDrag, GameObject** owner) {
     for (; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled() && (!wantDrag || h->WantsDrag())) {
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+                h && c->isActiveAndEnabled() && (!wantDrag || h->WantsDrag())) {
                 *owner = o;
                 return h;
             }
@@ -69,7 +71,7 @@ EventSystem::CentreHit EventSystem::HitAtCentre(Scene& scene, GameObject* target
     auto* rt = target ? target->GetComponent<RectTransform>() : nullptr;
     if (!rt) return hit;
     for (Canvas* canvas : Canvases(scene)) canvas->RefreshLayout();  // where the next frame draws it
-    Vec2 c = rt->ScreenRect().Center();                               // top-left origin
+    Vec2 c = rt->ScreenRect().Center();                              // top-left origin
     hit.under = Pick(scene, {c.x, (float)Screen::height() - c.y});
     for (GameObject* u = hit.under; u && !hit.reaches; u = u->parent()) hit.reaches = u == target;
     for (GameObject* u = target; u && !hit.reaches; u = u->parent()) hit.reaches = u == hit.under;
@@ -96,7 +98,8 @@ void EventSystem::Process(Scene& scene) {
     }
     if (!Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) return;
     if (gPress.target && !StillThere(gPress.target)) gPress.handler = nullptr, gPress.target = nullptr;
-    if (gPress.dragTarget && !StillThere(gPress.dragTarget)) gPress.dragHandler = nullptr, gPress.dragTarget = nullptr;
+    if (gPress.dragTarget && !StillThere(gPress.dragTarget))
+        gPress.dragHandler = nullptr, gPress.dragTarget = nullptr;
 
     Vec2 delta = p - gPress.last;
     if (gPress.dragHandler && !gPress.dragging && Vec2::Distance(p, gPress.start) > kDragThreshold) {

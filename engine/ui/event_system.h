@@ -10,7 +10,7 @@ class Scene;
 class GameObject;
 
 class EventSystem {
-public:
+  public:
     // Call once per frame after the input of the frame is fed, before the scene's tick.
     static void Process(Scene& scene);
     // True while the pointer press started on a UI element (game code ignores such touches).
@@ -28,7 +28,7 @@ public:
     static void Reset();
     static constexpr float kDragThreshold = 12;  // pixels
 
-private:
+  private:
     static inline bool sPressedOnUI = false;
 };
 

@@ -15,7 +15,7 @@ struct UIDrawContext {
 };
 
 class Graphic : public Component, public Animatable {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
 
@@ -28,7 +28,7 @@ public:
 
 // Fades a whole subtree and can make it ignore the pointer.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool blocksRaycasts = true;
 };

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-void Image::SetSprite(const std::string& path) { sprite = Resources::Load<Sprite>(path); }
+void Image::SetSprite(const std::string& path) {
+    sprite = Resources::Load<Sprite>(path);
+}
 
 void Image::SetNativeSize() {
     if (!sprite) return;
@@ -53,8 +55,9 @@ void Image::DrawUI(const UIDrawContext& ctx) {
         SDL_Rect old;
         SDL_bool had = SDL_RenderIsClipEnabled(ren);
         SDL_RenderGetClipRect(ren, &old);
-        SDL_Rect clip{(int)std::floor(px.x) + RenderDevice::viewportX(), (int)std::floor(px.y) + RenderDevice::viewportY(),
-                      (int)std::ceil(px.w * amount), (int)std::ceil(px.h) + 1};
+        SDL_Rect clip{(int)std::floor(px.x) + RenderDevice::viewportX(),
+                      (int)std::floor(px.y) + RenderDevice::viewportY(), (int)std::ceil(px.w * amount),
+                      (int)std::ceil(px.h) + 1};
         if (had) SDL_IntersectRect(&clip, &old, &clip);
         SDL_RenderSetClipRect(ren, &clip);
         if (sprite && sprite->border().any())

@@ -10,11 +10,11 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     std::shared_ptr<Sprite> sprite;  // nullptr: a plain rectangle of `color`
     Type type = Type::Simple;
-    float fillAmount = 1;       // Filled: the visible fraction, left to right
+    float fillAmount = 1;  // Filled: the visible fraction, left to right
     bool preserveAspect = false;
     float pixelsPerUnitMultiplier = 1;  // Sliced: border scale
 

@@ -9,17 +9,17 @@
 namespace engine {
 
 class ImmediateGui {
-public:
+  public:
     // A label at a rectangle in viewport pixels from the top-left; a `backing` with some alpha
     // is filled behind the text (as wide as the text, not the rectangle) so it reads on anything.
-    static void Label(const Rect& pixels, const std::string& text, int pixelSize = 28, Color color = {1, 1, 1, 1},
-                      Color backing = {0, 0, 0, 0});
+    static void Label(const Rect& pixels, const std::string& text, int pixelSize = 28,
+                      Color color = {1, 1, 1, 1}, Color backing = {0, 0, 0, 0});
     // Draws and forgets this frame's labels.
     static void Flush();
     // Labels are waiting to be drawn (they are redrawn from scratch every frame).
     static bool HasLabels() { return !sItems.empty(); }
 
-private:
+  private:
     struct Item {
         Rect r;
         std::string text;

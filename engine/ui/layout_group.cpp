@@ -23,7 +23,8 @@ std::vector<RectTransform*> ActiveChildren(GameObject* o) {
 void PlaceTopLeft(RectTransform* child, Vec2 topLeft, Vec2 size) {
     child->anchorMin = child->anchorMax = {0, 1};
     child->sizeDelta = size;
-    child->SetAnchoredPosition({topLeft.x + size.x * child->pivot.x, -topLeft.y - size.y * (1 - child->pivot.y)});
+    child->SetAnchoredPosition(
+        {topLeft.x + size.x * child->pivot.x, -topLeft.y - size.y * (1 - child->pivot.y)});
 }
 }  // namespace
 
@@ -96,10 +97,12 @@ void GridLayoutGroup::Arrange() {
     float blockW = cols * cellSize.x + std::max(0, cols - 1) * spacing.x;
     float blockH = rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
     float x0 = padding.left + std::max(0.0f, r.w - padding.left - padding.right - blockW) * childAlignment.x;
-    float y0 = padding.top + std::max(0.0f, r.h - padding.top - padding.bottom - blockH) * (1 - childAlignment.y);
+    float y0 =
+        padding.top + std::max(0.0f, r.h - padding.top - padding.bottom - blockH) * (1 - childAlignment.y);
     for (int i = 0; i < count; ++i) {
         auto [c, rw] = CellOf(i, count);
-        PlaceTopLeft(kids[i], {x0 + c * (cellSize.x + spacing.x), y0 + rw * (cellSize.y + spacing.y)}, cellSize);
+        PlaceTopLeft(kids[i], {x0 + c * (cellSize.x + spacing.x), y0 + rw * (cellSize.y + spacing.y)},
+                     cellSize);
     }
 }
 
@@ -150,7 +153,8 @@ std::vector<std::vector<GameObject*>> FlowLayoutGroup::Lines() const {
     std::vector<std::vector<GameObject*>> out;
     auto* self = GetComponent<RectTransform>();
     if (!self) return out;
-    for (const auto& line : FlowLines(gameObject(), self->rect().w - padding.left - padding.right, spacing.x)) {
+    for (const auto& line :
+         FlowLines(gameObject(), self->rect().w - padding.left - padding.right, spacing.x)) {
         out.emplace_back();
         for (auto* k : line) out.back().push_back(k->gameObject());
     }

@@ -14,7 +14,7 @@ struct Padding {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     Padding padding;
     // Where the block of children sits when it is smaller than the group: 0..1 per axis
     // ({0.5, 1} = upper centre).
@@ -24,21 +24,21 @@ public:
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     bool childControlWidth = false;  // stretch children to the group's width
     void Arrange() override;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     bool childControlHeight = false;
     void Arrange() override;
 };
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };  // fill rows first, or columns first
     enum class Constraint { FixedColumnCount, FixedRowCount };
     Vec2 cellSize{100, 100};
@@ -55,7 +55,7 @@ public:
 // the group's width; lines stack from the top. A child as wide as the group takes a line of its
 // own. Within a line, childAlignment.x places the line and childAlignment.y each child in it.
 class FlowLayoutGroup : public LayoutGroup {
-public:
+  public:
     Vec2 spacing{0, 0};  // x: between children on a line, y: between lines
     void Arrange() override;
     // The active children line by line, as Arrange places them.

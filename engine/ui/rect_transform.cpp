@@ -25,7 +25,9 @@ Vec2 UIFrame::Unmap(Vec2 p) const {
     return {scale.x != 0 ? d.x / scale.x : 0, scale.y != 0 ? d.y / scale.y : 0};
 }
 
-Vec2 RectTransform::anchoredPosition() const { return transform().localPosition().xy(); }
+Vec2 RectTransform::anchoredPosition() const {
+    return transform().localPosition().xy();
+}
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
     Vec3 l = transform().localPosition();
@@ -54,7 +56,9 @@ RectTransform* RectTransform::parentRect() const {
     return p->GetComponent<RectTransform>();
 }
 
-Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
 
 namespace {
 Vec2 ParentSize(const RectTransform& rt) {

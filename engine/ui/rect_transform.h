@@ -20,7 +20,7 @@ struct UIFrame {
 };
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};

@@ -9,7 +9,7 @@ namespace engine {
 class RectTransform;
 
 class ScrollRect : public Component, public PointerHandler {
-public:
+  public:
     RectTransform* content = nullptr;   // moved up and down
     RectTransform* viewport = nullptr;  // defaults to this object's rectangle
     bool inertia = true;
@@ -27,10 +27,10 @@ public:
     void OnEndDrag(const PointerEvent&) override;
     void LateUpdate() override;
 
-private:
+  private:
     float Overflow() const;  // how far the content can travel, canvas units
     void Clamp();
-    float mVelocity = 0;      // canvas units per second
+    float mVelocity = 0;  // canvas units per second
     bool mDragging = false;
     float mDragVelocity = 0;
 };

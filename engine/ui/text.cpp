@@ -1,18 +1,19 @@
 // Label rendering with a texture cache keyed by everything that changes the pixels.
 #include "engine/ui/text.h"
 
-#include "engine/ui/text_pixels.h"
-#include "engine/ui/text_rich.h"
-
 #include <cmath>
 
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_pixels.h"
+#include "engine/ui/text_rich.h"
 
 namespace engine {
 namespace {
-uint32_t Pack(Color c) { return (uint32_t)c.R8() << 24 | c.G8() << 16 | c.B8() << 8 | c.A8(); }
+uint32_t Pack(Color c) {
+    return (uint32_t)c.R8() << 24 | c.G8() << 16 | c.B8() << 8 | c.A8();
+}
 std::string PlainText(const std::string& t) {
     std::string out;
     for (auto& run : ParseRichText(t, {})) out += run.text;
@@ -42,7 +43,18 @@ void Text::DrawUI(const UIDrawContext& ctx) {
     int px = (int)std::lround(fontSize * k);
     if (w <= 0 || h <= 0 || px <= 0) return;
     // Colour goes into the texture (rich text has several); group alpha is applied when drawing.
-    Key key{text, px, w, h, (int)alignment, (int)face, wrap, richText, bold, lineSpacing, Pack(color), Pack(shadowColor),
+    Key key{text,
+            px,
+            w,
+            h,
+            (int)alignment,
+            (int)face,
+            wrap,
+            richText,
+            bold,
+            lineSpacing,
+            Pack(color),
+            Pack(shadowColor),
             RenderDevice::generation()};
     if (!mTexture || !(key == mKey)) {
         if (key.renderer != mKey.renderer) (void)mTexture.release();  // freed with its renderer
@@ -70,8 +82,10 @@ void Text::DrawUI(const UIDrawContext& ctx) {
     float left = f.origin.x * ctx.pixelsPerUnit + r.x * kx;
     float top = Screen::height() - (f.origin.y * ctx.pixelsPerUnit + (r.y + r.h) * k);
     SDL_FRect dst{left + RenderDevice::viewportX(), top + RenderDevice::viewportY(), (float)w, (float)h};
-    SDL_FPoint pivot{f.origin.x * ctx.pixelsPerUnit - left, Screen::height() - f.origin.y * ctx.pixelsPerUnit - top};
-    SDL_RenderCopyExF(RenderDevice::renderer(), mTexture.get(), nullptr, &dst, -f.angle, &pivot, SDL_FLIP_NONE);
+    SDL_FPoint pivot{f.origin.x * ctx.pixelsPerUnit - left,
+                     Screen::height() - f.origin.y * ctx.pixelsPerUnit - top};
+    SDL_RenderCopyExF(RenderDevice::renderer(), mTexture.get(), nullptr, &dst, -f.angle, &pivot,
+                      SDL_FLIP_NONE);
 }
 
 }  // namespace engine

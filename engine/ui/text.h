@@ -11,7 +11,7 @@
 namespace engine {
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     int fontSize = 32;  // canvas units
     TextAlign alignment = TextAlign::MiddleCenter;
@@ -35,7 +35,7 @@ public:
     void DrawUI(const UIDrawContext& ctx) override;
     int renderCount() const { return mRenderCount; }
 
-private:
+  private:
     struct Key {
         std::string text;
         int px, w, h, align, face;

@@ -82,7 +82,8 @@ TEST(RichTextTest, LongRunsOfAngleBracketsStayPlainText) {
     const std::string tagAtEnd = std::string(20000, '<') + "<color=red>x</color>";
     ExpectRuns(ParseRichText(manyOpen, kBase), {{manyOpen, kBase}}, "many open");
     ExpectRuns(ParseRichText(noClose, kBase), {{noClose, kBase}}, "no close");
-    ExpectRuns(ParseRichText(tagAtEnd, kBase), {{std::string(20000, '<'), kBase}, {"x", kRed}}, "tag at the end");
+    ExpectRuns(ParseRichText(tagAtEnd, kBase), {{std::string(20000, '<'), kBase}, {"x", kRed}},
+               "tag at the end");
 }
 
 }  // namespace

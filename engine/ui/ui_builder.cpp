@@ -7,13 +7,15 @@ GameObject* Node(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 
     return Node(parent, name, anchor, anchor, position, size);
 }
 
-GameObject* Node(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
+GameObject* Node(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                 Vec2 size) {
     GameObject* o = parent->AddChild(name);
     o->AddComponent<RectTransform>()->Place(anchor, pivot, position, size);
     return o;
 }
 
-GameObject* Fill(GameObject* parent, const std::string& name, float left, float bottom, float right, float top) {
+GameObject* Fill(GameObject* parent, const std::string& name, float left, float bottom, float right,
+                 float top) {
     GameObject* o = parent->AddChild(name);
     o->AddComponent<RectTransform>()->Stretch(left, bottom, right, top);
     return o;

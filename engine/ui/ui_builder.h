@@ -18,10 +18,11 @@ inline constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBotto
 
 // A child with a RectTransform anchored at `anchor` (pivot the same unless given).
 GameObject* Node(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
-GameObject* Node(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size);
+GameObject* Node(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                 Vec2 size);
 // A child that fills its parent, less the margins.
-GameObject* Fill(GameObject* parent, const std::string& name, float left = 0, float bottom = 0, float right = 0,
-                 float top = 0);
+GameObject* Fill(GameObject* parent, const std::string& name, float left = 0, float bottom = 0,
+                 float right = 0, float top = 0);
 
 Image* AddImage(GameObject* o, const std::string& spritePath, Color color = {});
 Image* AddSliced(GameObject* o, const std::string& spritePath, float borderScale = 1, Color color = {});
@@ -31,7 +32,7 @@ Text* AddText(GameObject* o, const std::string& text, int fontSize, Color color 
 Button* AddButton(GameObject* o, std::function<void()> onClick = nullptr);
 
 // A label child filling `parent`.
-Text* Label(GameObject* parent, const std::string& name, const std::string& text, int fontSize, Color color = {1, 1, 1, 1},
-            TextAlign align = TextAlign::MiddleCenter);
+Text* Label(GameObject* parent, const std::string& name, const std::string& text, int fontSize,
+            Color color = {1, 1, 1, 1}, TextAlign align = TextAlign::MiddleCenter);
 
 }  // namespace engine::ui

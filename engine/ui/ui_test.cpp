@@ -24,7 +24,7 @@ void ExpectRect(const Rect& a, const Rect& b) {
 }
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Screen::SetSize(750, 1334);
         scene.MakeCurrent();
@@ -119,7 +119,8 @@ TEST_F(UiTest, GridFillsColumnByColumnWhenAskedTo) {
     GameObject* b = Node(rows, "B", kCenter, {0, 0}, {100, 40});
     canvas->RefreshLayout();
     Rect top = rows->GetComponent<RectTransform>()->ScreenRect();
-    EXPECT_NEAR(b->GetComponent<RectTransform>()->ScreenRect().y - top.y, 5 + 40 + 10, 0.01f);  // hidden ones take no room
+    EXPECT_NEAR(b->GetComponent<RectTransform>()->ScreenRect().y - top.y, 5 + 40 + 10,
+                0.01f);  // hidden ones take no room
 }
 
 TEST_F(UiTest, TopmostInteractableControlGetsTheClick) {
@@ -211,16 +212,17 @@ TEST_F(UiTest, FlowWrapsChildrenIntoLinesAndSkipsHiddenOnes) {
         const char* name;
         Vec2 size;
         bool active;
-    } children[] = {{"T1", {600, 60}, true},  {"A", {280, 200}, true}, {"B", {280, 200}, true},
-                    {"C", {280, 200}, true},  {"Gone", {280, 200}, false}, {"Wide", {700, 80}, true},
-                    {"D", {280, 150}, true},  {"E", {280, 120}, true}};
+    } children[] = {{"T1", {600, 60}, true}, {"A", {280, 200}, true},     {"B", {280, 200}, true},
+                    {"C", {280, 200}, true}, {"Gone", {280, 200}, false}, {"Wide", {700, 80}, true},
+                    {"D", {280, 150}, true}, {"E", {280, 120}, true}};
     for (const Child& c : children) Node(flow, c.name, kCenter, {0, 0}, c.size)->SetActive(c.active);
     std::vector<std::vector<std::string>> names;
     for (const auto& line : f->Lines()) {
         names.emplace_back();
         for (GameObject* o : line) names.back().push_back(o->name());
     }
-    EXPECT_EQ(names, (std::vector<std::vector<std::string>>{{"T1"}, {"A", "B"}, {"C"}, {"Wide"}, {"D", "E"}}));
+    EXPECT_EQ(names,
+              (std::vector<std::vector<std::string>>{{"T1"}, {"A", "B"}, {"C"}, {"Wide"}, {"D", "E"}}));
     EXPECT_FLOAT_EQ(f->PreferredHeight(), 60 + 200 + 200 + 80 + 150 + 4 * 50);
 
     canvas->RefreshLayout();

@@ -12,9 +12,13 @@
 namespace GamesCommon {
 using namespace engine;
 
-DamageTip::DamageTip() { Bind("DestroySelf", [this] { DestroySelf(); }); }
+DamageTip::DamageTip() {
+    Bind("DestroySelf", [this] { DestroySelf(); });
+}
 
-void DamageTip::Awake() { Invoke("DestroySelf", kLife); }
+void DamageTip::Awake() {
+    Invoke("DestroySelf", kLife);
+}
 
 void DamageTip::Update() {
     const float dt = Time::deltaTime();
@@ -24,9 +28,12 @@ void DamageTip::Update() {
     }
     mAge += dt;
     // The last half of its life it fades, so it never blinks out.
-    if (auto* group = GetComponent<CanvasGroup>()) group->alpha = std::clamp(2 * (1 - mAge / kLife), 0.0f, 1.0f);
+    if (auto* group = GetComponent<CanvasGroup>())
+        group->alpha = std::clamp(2 * (1 - mAge / kLife), 0.0f, 1.0f);
 }
 
-void DamageTip::DestroySelf() { engine::Destroy(gameObject()); }
+void DamageTip::DestroySelf() {
+    engine::Destroy(gameObject());
+}
 
 }  // namespace GamesCommon

@@ -29,7 +29,8 @@ bool WriteTable(const std::string& path, const std::vector<std::string>& table, 
         std::ofstream out(temp, std::ios::trunc);
         out << "// The level table, written by tools/puzzle/puzzle_generate --seed " << seed
             << ": regenerate it rather than edit it.\n"
-            << "#include \"games/challenge/unblock_puzzle_escape/level_data.h\"\n\nnamespace ChallengeUnblockPuzzleEscape {\n\n"
+            << "#include \"games/challenge/unblock_puzzle_escape/level_data.h\"\n\nnamespace "
+               "ChallengeUnblockPuzzleEscape {\n\n"
             << "// clang-format off\nconst std::array<std::string_view, " << table.size()
             << "> LevelData::data = {\n";
         for (size_t i = 0; i < table.size(); ++i) out << "    \"" << table[i] << "\",  // " << i + 1 << "\n";

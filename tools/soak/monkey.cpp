@@ -36,10 +36,18 @@ struct QuietHost : App::Host {
     std::string HostCall(const std::string&, const std::string&) override { return ""; }
 };
 
-bool Finite(float v) { return std::isfinite(v); }
-bool Finite(Vec2 v) { return Finite(v.x) && Finite(v.y); }
-bool Finite(engine::Vec3 v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
-bool Finite(engine::Quat q) { return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+bool Finite(Vec2 v) {
+    return Finite(v.x) && Finite(v.y);
+}
+bool Finite(engine::Vec3 v) {
+    return Finite(v.x) && Finite(v.y) && Finite(v.z);
+}
+bool Finite(engine::Quat q) {
+    return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w);
+}
 
 // The first object whose transform, rectangle or body holds a NaN or an infinity, or empty.
 std::string FirstNonFinite(GameObject* o) {
@@ -60,7 +68,9 @@ std::string FirstNonFinite(GameObject* o) {
 class Monkey {
   public:
     Monkey(const Run& run, engine::testing::Harness& app)
-        : mRun(run), mApp(app), mRng(run.seed * 0x9E3779B97F4A7C15ull ^ std::hash<std::string>{}(run.entry + "|" + run.device)) {}
+        : mRun(run),
+          mApp(app),
+          mRng(run.seed * 0x9E3779B97F4A7C15ull ^ std::hash<std::string>{}(run.entry + "|" + run.device)) {}
 
     // One event: a gesture, a key, a pause or a shell action, with the frames it takes.
     void Event() {
@@ -68,9 +78,9 @@ class Monkey {
             int weight;
             void (Monkey::*act)();
         };
-        static constexpr Weighted kTouch[] = {{35, &Monkey::Tap},      {20, &Monkey::Drag}, {10, &Monkey::Fingers},
-                                              {20, &Monkey::PressKey}, {4, &Monkey::Pad},   {4, &Monkey::Wait},
-                                              {7, &Monkey::ShellAction}};
+        static constexpr Weighted kTouch[] = {
+            {35, &Monkey::Tap}, {20, &Monkey::Drag}, {10, &Monkey::Fingers},   {20, &Monkey::PressKey},
+            {4, &Monkey::Pad},  {4, &Monkey::Wait},  {7, &Monkey::ShellAction}};
         // A TV box has a remote and no touch screen: its runs press keys and buttons only.
         static constexpr Weighted kRemote[] = {
             {70, &Monkey::PressKey}, {12, &Monkey::Pad}, {10, &Monkey::Wait}, {8, &Monkey::ShellAction}};
@@ -107,9 +117,12 @@ class Monkey {
     Vec2 Point() {
         const float w = (float)engine::Screen::width(), h = (float)engine::Screen::height();
         if (Int(0, 1) == 0) {
-            std::vector<engine::Button*> buttons = mApp.scene().root()->GetComponentsInChildren<engine::Button>();
+            std::vector<engine::Button*> buttons =
+                mApp.scene().root()->GetComponentsInChildren<engine::Button>();
             if (!buttons.empty()) {
-                auto* rt = buttons[Int(0, (int)buttons.size() - 1)]->gameObject()->GetComponent<engine::RectTransform>();
+                auto* rt = buttons[Int(0, (int)buttons.size() - 1)]
+                               ->gameObject()
+                               ->GetComponent<engine::RectTransform>();
                 if (rt) {
                     engine::Rect r = rt->ScreenRect();
                     return {r.x + r.w * Real(0.2f, 0.8f), r.y + r.h * Real(0.2f, 0.8f)};
@@ -119,7 +132,9 @@ class Monkey {
         return {Real(-10, w + 10), Real(-10, h + 10)};
     }
 
-    void Queue(ScriptEvent::Kind kind, Vec2 p, int finger = 0) { mApp.runner().QueueEvent({0, kind, p, 0, finger}); }
+    void Queue(ScriptEvent::Kind kind, Vec2 p, int finger = 0) {
+        mApp.runner().QueueEvent({0, kind, p, 0, finger});
+    }
 
     // Sometimes pressed and released within one frame, as a quick finger on a slow frame is.
     void Tap() {
@@ -170,7 +185,8 @@ class Monkey {
     // Keys come on every device: a phone build must ignore them safely. Return and the arrows
     // dominate, as a remote's user presses them; sometimes two in one frame.
     void PressKey() {
-        static const Key keys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Return, Key::Escape};
+        static const Key keys[] = {Key::Up,     Key::Down,   Key::Left,  Key::Right,
+                                   Key::Return, Key::Return, Key::Escape};
         static const char* names[] = {"up", "down", "left", "right", "return", "return", "escape"};
         for (int k = Int(1, 5) == 1 ? 2 : 1; k > 0; --k) {
             int i = Int(0, 6);
@@ -199,7 +215,8 @@ class Monkey {
         App::AppManager* am = App::AppManager::instance;
         if (!am) return mApp.Step();
         int action = Int(0, 6);
-        static const char* names[] = {"result screen", "level selector", "confirm", "gold", "region", "dashboard", "jump to a game"};
+        static const char* names[] = {"result screen", "level selector", "confirm",       "gold",
+                                      "region",        "dashboard",      "jump to a game"};
         Note(std::string("shell: ") + names[action]);
         switch (action) {
             case 0: {
@@ -207,16 +224,22 @@ class Monkey {
                 // dashboard) it would only test a state no player can reach.
                 if (mRun.entry == "*" && mRun.device == "TV") break;
                 std::array<int, 4> record{Int(0, 3), Int(0, 20), Int(0, 20), Int(0, 1)};
-                am->ShowCommonGameResult(record, [am] { am->HideCommonGameResult(); },
-                                         [am] { am->HideCommonGameResult(); }, Int(0, 1) ? "" : "答案: 一心一意");
+                am->ShowCommonGameResult(
+                    record, [am] { am->HideCommonGameResult(); }, [am] { am->HideCommonGameResult(); },
+                    Int(0, 1) ? "" : "答案: 一心一意");
                 break;
             }
             case 1:
-                am->ShowCommonLevelSelector(Int(0, 1) ? "ChallengeGuessTheIdiom" : "ChallengeUnblockPuzzleEscape",
-                                            Int(1, 200), [](int) {});
+                am->ShowCommonLevelSelector(
+                    Int(0, 1) ? "ChallengeGuessTheIdiom" : "ChallengeUnblockPuzzleEscape", Int(1, 200),
+                    [](int) {});
                 break;
-            case 2: am->ShowConfirm("NotEnoughGold", "Current:{0},Need:{1}", nullptr); break;
-            case 3: am->ChangeGold(Int(-120, 120)); break;
+            case 2:
+                am->ShowConfirm("NotEnoughGold", "Current:{0},Need:{1}", nullptr);
+                break;
+            case 3:
+                am->ChangeGold(Int(-120, 120));
+                break;
             case 4:
                 if (auto* lm = Zorvi::LanguageManager::instance) {
                     static const char* regions[] = {"US", "UK", "FR", "CN", "JP", "KR", "ES", "IT", "RU"};
@@ -240,7 +263,8 @@ class Monkey {
         std::vector<const Zorvi::Game*> games;
         for (auto* list : {&Zorvi::GamesData::ChallengeGames(), &Zorvi::GamesData::MiniGames()})
             for (const Zorvi::Game& g : *list)
-                if (engine::Resources::HasTemplate("Games/" + g.GetTypeName() + "/" + g.GetName() + "/Prefab/Game"))
+                if (engine::Resources::HasTemplate("Games/" + g.GetTypeName() + "/" + g.GetName() +
+                                                   "/Prefab/Game"))
                     games.push_back(&g);
         if (games.empty()) return;
         // One game at a time, as the dashboard's tiles do it: back to the dashboard first.
@@ -284,8 +308,9 @@ class Session {
                     if (canvas->GetChild(i)->activeSelf()) seen.insert(canvas->GetChild(i)->name());
             result.failure = Problem();
             if (!result.failure.empty())
-                result.failure = "event " + std::to_string(event) + ", frame " + std::to_string(mApp->runner().frame()) +
-                                 ": " + result.failure + "\n     after:" + monkey.Recent();
+                result.failure = "event " + std::to_string(event) + ", frame " +
+                                 std::to_string(mApp->runner().frame()) + ": " + result.failure +
+                                 "\n     after:" + monkey.Recent();
             return result.failure.empty();
         };
         long startFrame = mApp->runner().frame();

@@ -27,14 +27,22 @@ int main(int argc, char** argv) {
             }
             return args[++i];
         };
-        if (args[i] == "--entry") entries.push_back(value());
-        else if (args[i] == "--device") devices.push_back(value());
-        else if (args[i] == "--events") base.events = std::atoi(value().c_str());
-        else if (args[i] == "--seed") base.seed = std::strtoull(value().c_str(), nullptr, 10);
-        else if (args[i] == "--render-every") base.renderEvery = std::atoi(value().c_str());
-        else if (args[i] == "--list") list = true;
-        else if (args[i] == "--verbose") verbose = true;
-        else if (args[i] == "--tour") tour = true;
+        if (args[i] == "--entry")
+            entries.push_back(value());
+        else if (args[i] == "--device")
+            devices.push_back(value());
+        else if (args[i] == "--events")
+            base.events = std::atoi(value().c_str());
+        else if (args[i] == "--seed")
+            base.seed = std::strtoull(value().c_str(), nullptr, 10);
+        else if (args[i] == "--render-every")
+            base.renderEvery = std::atoi(value().c_str());
+        else if (args[i] == "--list")
+            list = true;
+        else if (args[i] == "--verbose")
+            verbose = true;
+        else if (args[i] == "--tour")
+            tour = true;
         else {
             std::fprintf(stderr, "zorvi_soak: unknown option %s\n", args[i].c_str());
             return 2;
@@ -51,8 +59,8 @@ int main(int argc, char** argv) {
     long events = 0;
     auto report = [&](const Soak::Run& run, const Soak::Result& r, double secs, const std::string& replay) {
         events += r.events;
-        std::printf("%s %-36s %-14s %6d events %7ld frames %6.1f s\n", r.ok ? "ok  " : "FAIL", run.entry.c_str(),
-                    run.device.c_str(), r.events, r.frames, secs);
+        std::printf("%s %-36s %-14s %6d events %7ld frames %6.1f s\n", r.ok ? "ok  " : "FAIL",
+                    run.entry.c_str(), run.device.c_str(), r.events, r.frames, secs);
         if (verbose) {
             std::printf("     screens seen:");
             for (auto& s : r.screensSeen) std::printf(" %s", s.c_str());
@@ -60,8 +68,9 @@ int main(int argc, char** argv) {
         }
         if (!r.ok) {
             ++failed;
-            std::printf("     %s\n     replay: zorvi_soak %s --device %s --seed %llu --events %d\n", r.failure.c_str(),
-                        replay.c_str(), run.device.c_str(), (unsigned long long)run.seed, tour ? run.events : r.events);
+            std::printf("     %s\n     replay: zorvi_soak %s --device %s --seed %llu --events %d\n",
+                        r.failure.c_str(), replay.c_str(), run.device.c_str(), (unsigned long long)run.seed,
+                        tour ? run.events : r.events);
         }
         std::fflush(stdout);
     };
@@ -83,7 +92,8 @@ int main(int argc, char** argv) {
             run.entry = entry;
             auto start = Clock::now();
             Soak::Result r = Soak::RunSoak(run);
-            report(run, r, std::chrono::duration<double>(Clock::now() - start).count(), "--entry '" + entry + "'");
+            report(run, r, std::chrono::duration<double>(Clock::now() - start).count(),
+                   "--entry '" + entry + "'");
         }
     }
     std::printf("%ld events in all, %d failed\n", events, failed);

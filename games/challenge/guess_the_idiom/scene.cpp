@@ -11,7 +11,6 @@
 #include "games/challenge/guess_the_idiom/picture_sprites.h"
 #include "games/challenge/guess_the_idiom/ui_manager.h"
 
-
 namespace GuessTheIdiom {
 using namespace engine;
 using namespace engine::ui;

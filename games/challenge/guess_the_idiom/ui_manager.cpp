@@ -249,7 +249,8 @@ std::vector<std::string> UIManager::SlotTexts() const {
 }
 
 void UIManager::onCastGoldHint() {
-    if (!Shell() || !Shell()->ChangeGold(-App::Rules::kHintPrice)) return;  // the shell has told the player why
+    if (!Shell() || !Shell()->ChangeGold(-App::Rules::kHintPrice))
+        return;  // the shell has told the player why
     GameManager* gm = GameManager::GetInstance();
     const std::vector<std::string> chars = Characters(gm->GetIdiomResult());
     const std::string first = chars.empty() ? "" : chars.front();

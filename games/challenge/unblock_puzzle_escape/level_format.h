@@ -25,7 +25,8 @@ struct CellCode {
     bool bee;
 };
 inline constexpr CellCode kCellCodes[] = {
-    {'2', true, 2, false}, {'3', true, 3, false}, {'B', false, 2, false}, {'C', false, 3, false}, {'X', false, 2, true},
+    {'2', true, 2, false},  {'3', true, 3, false}, {'B', false, 2, false},
+    {'C', false, 3, false}, {'X', false, 2, true},
 };
 // An empty cell; any character that is no cell code reads as empty too.
 inline constexpr char kEmptyCellCode = '.';

@@ -13,25 +13,33 @@
 namespace ChallengeUnblockPuzzleEscape {
 
 LevelManager::LevelManager() {
-    if (App::GameProgress::instance) mLevelNum = mLevelMax = App::GameProgress::instance->GetGameLevelNum(mKey);
+    if (App::GameProgress::instance)
+        mLevelNum = mLevelMax = App::GameProgress::instance->GetGameLevelNum(mKey);
 }
 
-int LevelManager::GetLevelCount() const { return kLevelCount; }
+int LevelManager::GetLevelCount() const {
+    return kLevelCount;
+}
 
 int LevelManager::CurrentIndex() const {
     // A stored number outside the table (a hand-edited file) plays the nearest real level.
     int index = std::clamp(mLevelNum, 1, kLevelCount) - 1;
-    if (index != mLevelNum - 1) engine::Log::Error(engine::Str("LevelManager: no level ", mLevelNum, "; playing ", index + 1));
+    if (index != mLevelNum - 1)
+        engine::Log::Error(engine::Str("LevelManager: no level ", mLevelNum, "; playing ", index + 1));
     return index;
 }
 
-BlockData LevelManager::GetLevelData() const { return DecodeLevel(LevelData::data[CurrentIndex()]); }
+BlockData LevelManager::GetLevelData() const {
+    return DecodeLevel(LevelData::data[CurrentIndex()]);
+}
 
 std::vector<int> LevelManager::GetLevelHelp(const BlockData& blockData) {
     return mHelp.GetLevelHelp(LevelData::data[CurrentIndex()], blockData);
 }
 
-int LevelManager::Convert36ToInt(char chr) { return ChallengeUnblockPuzzleEscape::Convert36ToInt(chr); }
+int LevelManager::Convert36ToInt(char chr) {
+    return ChallengeUnblockPuzzleEscape::Convert36ToInt(chr);
+}
 
 bool LevelManager::CheckIsBlockBee(const Block& block, const Block& bee) {
     return ChallengeUnblockPuzzleEscape::CheckIsBlockBee(block, bee);
@@ -54,7 +62,8 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::SelectLevel(std::function<void(int)> cb) {
-    if (App::GameShell::instance) App::GameShell::instance->ShowCommonLevelSelector(mKey, kLevelCount, std::move(cb));
+    if (App::GameShell::instance)
+        App::GameShell::instance->ShowCommonLevelSelector(mKey, kLevelCount, std::move(cb));
 }
 
 }  // namespace ChallengeUnblockPuzzleEscape

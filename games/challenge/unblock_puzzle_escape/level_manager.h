@@ -12,7 +12,7 @@
 namespace ChallengeUnblockPuzzleEscape {
 
 class LevelManager {
-public:
+  public:
     // Reads the stored level number of the game once (1, and stored, on a first start).
     LevelManager();
 
@@ -43,7 +43,7 @@ public:
     int mLevelMax = 1;
     const std::string mKey = "ChallengeUnblockPuzzleEscape";
 
-private:
+  private:
     int CurrentIndex() const;
     LevelHelp mHelp;
 };

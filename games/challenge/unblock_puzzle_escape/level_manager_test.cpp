@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class LevelManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("zorvi-puzzle-" + std::to_string(::getpid()));
         fs::remove_all(dir);

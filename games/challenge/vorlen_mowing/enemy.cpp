@@ -16,9 +16,13 @@
 namespace VorlenMowing {
 using namespace engine;
 
-void Enemy::Awake() { mBody = GetComponent<Rigidbody2D>(); }
+void Enemy::Awake() {
+    mBody = GetComponent<Rigidbody2D>();
+}
 
-SpriteRenderer* Enemy::Sprite() const { return gameObject()->GetComponentInChildren<SpriteRenderer>(); }
+SpriteRenderer* Enemy::Sprite() const {
+    return gameObject()->GetComponentInChildren<SpriteRenderer>();
+}
 
 void Enemy::Update() {
     if (mAttackedFrameCount == 0) {

@@ -8,8 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
-#include "engine/ui/event_system.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 #include "games/challenge/vorlen_mowing/game.h"
 
 namespace VorlenMowing {
@@ -24,7 +24,8 @@ void Meadow::LateUpdate() {
 
 void JoystickView::LateUpdate() {
     Game* game = Game::instance;
-    const bool on = game && game->steering() && camera && Input::touchCount() > 0 && !EventSystem::pointerOverUI();
+    const bool on =
+        game && game->steering() && camera && Input::touchCount() > 0 && !EventSystem::pointerOverUI();
     if (base) base->SetActive(on);
     if (knob) knob->SetActive(on);
     if (!on) return;
@@ -57,7 +58,9 @@ void PigTrot::Update() {
     mLast = p;
 }
 
-void GameSounds::Awake() { sInstance = this; }
+void GameSounds::Awake() {
+    sInstance = this;
+}
 void GameSounds::OnDestroy() {
     if (sInstance == this) sInstance = nullptr;
 }

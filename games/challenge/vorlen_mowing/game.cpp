@@ -14,13 +14,19 @@
 namespace VorlenMowing {
 using namespace engine;
 
-void Game::Awake() { instance = this; }
-void Game::Start() { instance = this; }
+void Game::Awake() {
+    instance = this;
+}
+void Game::Start() {
+    instance = this;
+}
 void Game::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-Vec3 Game::GetHeroPosition() const { return mHero ? mHero->transform().position() : Vec3{}; }
+Vec3 Game::GetHeroPosition() const {
+    return mHero ? mHero->transform().position() : Vec3{};
+}
 
 void Game::SteerByKeys() {
     // Arrows (and a remote's d-pad) steer too: each press sets the walking direction, the
@@ -29,7 +35,8 @@ void Game::SteerByKeys() {
     struct {
         Key key;
         Vec3 dir;
-    } const arrows[] = {{Key::Up, {0, 1, 0}}, {Key::Down, {0, -1, 0}}, {Key::Left, {-1, 0, 0}}, {Key::Right, {1, 0, 0}}};
+    } const arrows[] = {
+        {Key::Up, {0, 1, 0}}, {Key::Down, {0, -1, 0}}, {Key::Left, {-1, 0, 0}}, {Key::Right, {1, 0, 0}}};
     for (const auto& a : arrows) {
         if (!Input::GetKeyDown(a.key)) continue;
         const Vec3 now = mHero->mMoveVec;

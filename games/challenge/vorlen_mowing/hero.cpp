@@ -1,5 +1,6 @@
 // The hero's walk and the following camera.
 #include "games/challenge/vorlen_mowing/hero.h"
+
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -20,7 +21,8 @@ void Hero::Update() {
         body->SetPosition({to.x, to.y});
     else
         transform().SetPosition(to);
-    if (mCamera) mCamera->transform().SetPosition({to.x + kCameraOffset.x, to.y + kCameraOffset.y, kCameraOffset.z});
+    if (mCamera)
+        mCamera->transform().SetPosition({to.x + kCameraOffset.x, to.y + kCameraOffset.y, kCameraOffset.z});
 }
 
 }  // namespace VorlenMowing

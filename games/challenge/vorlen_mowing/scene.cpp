@@ -39,7 +39,8 @@ const std::string kTipTemplate = "Games/Challenge/VorlenMowing/Prefab/DamageTip"
 constexpr float kViewHalfHeight = 5.5f;
 constexpr float kSkillRadius = 2.1f;
 // Draw order: meadow, shadows, ring, pigs, hero, joystick.
-constexpr int kMeadowOrder = 0, kShadowOrder = 1, kRingOrder = 2, kPigOrder = 3, kHeroOrder = 4, kStickOrder = 6;
+constexpr int kMeadowOrder = 0, kShadowOrder = 1, kRingOrder = 2, kPigOrder = 3, kHeroOrder = 4,
+              kStickOrder = 6;
 
 void BuildPig(GameObject* pig) {
     pig->SetLayer(kPigLayer);
@@ -87,8 +88,10 @@ void BuildMeadow(GameObject* root, const Camera* camera) {
     for (int y = -n; y < n; ++y)
         for (int x = -n; x < n; ++x) {
             const int base = (int)m.vertices.size();
-            m.vertices.insert(m.vertices.end(),
-                              {{x * t, y * t, 0}, {(x + 1) * t, y * t, 0}, {(x + 1) * t, (y + 1) * t, 0}, {x * t, (y + 1) * t, 0}});
+            m.vertices.insert(m.vertices.end(), {{x * t, y * t, 0},
+                                                 {(x + 1) * t, y * t, 0},
+                                                 {(x + 1) * t, (y + 1) * t, 0},
+                                                 {x * t, (y + 1) * t, 0}});
             m.uv.insert(m.uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
             m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }

@@ -33,7 +33,9 @@ class VorlenMowingTest : public MiniCommon::testing::ToyTest {
     VorlenMowing::Game* game() const { return Root()->GetComponent<VorlenMowing::Game>(); }
     Vec2 HeroAt() const { return Find("Hero")->transform().position().xy(); }
     GameObject* Enemies() const { return Find("Enemies"); }
-    VorlenMowing::SkillTrigger* Area() const { return Find("Hero/Skill")->GetComponent<VorlenMowing::SkillTrigger>(); }
+    VorlenMowing::SkillTrigger* Area() const {
+        return Find("Hero/Skill")->GetComponent<VorlenMowing::SkillTrigger>();
+    }
     int Tips() const { return Find("Canvas")->childCount(); }
     void StopSpawning() { game()->mEnemyDelta = std::numeric_limits<int32_t>::min() / 2; }
     // A pig put down at a world point, with nothing else spawning.

@@ -88,8 +88,8 @@ void BuildScene(GameObject* root) {
                     (game->mH - 1) * Game::kRowSpacing * 0.5f + kFilmEdge};
     const Vec2 middle{0, -Game::kDrop};
     const Vec2 view{half.x + kScreenMargin, half.y + kScreenMargin};
-    Camera* camera = MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xefc9a8),
-                                               {middle.x - view.x, middle.y - view.y, 2 * view.x, 2 * view.y});
+    Camera* camera = MiniCommon::BuildToyStage(
+        root, {0, 0}, Color::RGB(0xefc9a8), {middle.x - view.x, middle.y - view.y, 2 * view.x, 2 * view.y});
 
     GameObject* film = root->AddChild("Sheet");
     film->transform().SetLocalPosition({middle.x, middle.y, 0});
@@ -103,7 +103,8 @@ void BuildScene(GameObject* root) {
     root->AddComponent<AudioSource>();
     game->mBox = root->AddChild("Box");
     game->mBubblePrefab = kBubbleTemplate;
-    game->mTrigger = MiniCommon::AddFingerMarker(root, camera, kFingerRadius, kFingerLayer, kFingerPark, "Finger");
+    game->mTrigger =
+        MiniCommon::AddFingerMarker(root, camera, kFingerRadius, kFingerLayer, kFingerPark, "Finger");
     game->mBrokenNumber =
         MiniCommon::AddToyCounter(root, {kArt + "counter_pill", kArt + "counter_icon", Color::RGB(0x5b3a1e)});
 }

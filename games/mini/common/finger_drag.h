@@ -52,7 +52,7 @@ class FingerDrag {
     // grabbed when it says no.
     std::function<bool(engine::Rigidbody2D* body)> canGrab;
     // Told when a body has been picked up and when it is let go (by the finger or by Release).
-    std::function<void(engine::GameObject* body)> onGrab, onRelease;
+    std::function<void(engine::GameObject*body)> onGrab, onRelease;
     // Which hold a touched collider gets (a spinner's arms the spring, loose things the carry);
     // unset, every body is held by the spring.
     std::function<Hold(engine::Collider2D* touched)> holdFor;

@@ -10,7 +10,9 @@
 namespace MiniCommon {
 using namespace engine;
 
-void FingerMarker::Start() { JumpTo(parkPosition); }
+void FingerMarker::Start() {
+    JumpTo(parkPosition);
+}
 
 void FingerMarker::JumpTo(Vec2 p) {
     if (auto* body = GetComponent<Rigidbody2D>())
@@ -61,8 +63,8 @@ void FingerMarker::Update() {
     }
 }
 
-GameObject* AddFingerMarker(GameObject* parent, const Camera* camera, float radius, int layer, Vec2 parkPosition,
-                            const char* name) {
+GameObject* AddFingerMarker(GameObject* parent, const Camera* camera, float radius, int layer,
+                            Vec2 parkPosition, const char* name) {
     GameObject* hand = parent->AddChild(name);
     hand->SetLayer(layer);
     hand->transform().SetLocalPosition({parkPosition.x, parkPosition.y, 0});

@@ -7,8 +7,8 @@
 
 namespace MiniCommon {
 
-std::shared_ptr<engine::AudioClip> PlayRandomClip(engine::AudioSource* audio,
-                                                  const std::vector<std::shared_ptr<engine::AudioClip>>& clips) {
+std::shared_ptr<engine::AudioClip> PlayRandomClip(
+    engine::AudioSource* audio, const std::vector<std::shared_ptr<engine::AudioClip>>& clips) {
     if (!audio || clips.empty()) return nullptr;
     std::shared_ptr<engine::AudioClip> clip = clips[App::Utils::GetRandomInt((int)clips.size())];
     if (clip) audio->PlayOneShot(clip);

@@ -1,10 +1,11 @@
 // The toy counter through the real app: where it sits among the shell's controls on every screen.
+#include "games/mini/common/toy_counter.h"
+
 #include <gtest/gtest.h>
 
 #include "app/game_shell.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "games/mini/common/toy_counter.h"
 #include "games/mini/common/toy_scene.h"
 #include "games/mini/common/toy_test.h"
 
@@ -25,7 +26,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 class ToyCounterTest : public MiniCommon::testing::ToyTest {
   protected:
-    Rect ScreenRectOf(const std::string& path) const { return app->Find(path)->GetComponent<RectTransform>()->ScreenRect(); }
+    Rect ScreenRectOf(const std::string& path) const {
+        return app->Find(path)->GetComponent<RectTransform>()->ScreenRect();
+    }
 };
 
 TEST_F(ToyCounterTest, ItSitsInTheTopBandBetweenTheGoldAndTheButtonsOnEveryScreen) {

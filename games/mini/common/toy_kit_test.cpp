@@ -117,7 +117,8 @@ TEST_F(ToyKitTest, NothingIsHeldFromEmptyFeltAWallOrARefusedGrab) {
         const char* what;
         Vec2 at;
         bool allow;
-    } cases[] = {{"empty felt", {0, -1}, true}, {"the wall", {3.5f, 0}, true}, {"a refused grab", {0, 2}, false}};
+    } cases[] = {
+        {"empty felt", {0, -1}, true}, {"the wall", {3.5f, 0}, true}, {"a refused grab", {0, 2}, false}};
     for (const Case& c : cases) {
         probe()->allowGrab = c.allow;
         Down(c.at);
@@ -144,7 +145,8 @@ TEST_F(ToyKitTest, ACarriedBodySitsOnTheFingerWithoutAJointUntilTheLift) {
     for (int i = 1; i <= 30; ++i) {
         const Vec2 finger = Vec2{-1.8f, 3.1f} + step * (float)i;
         Move(finger);
-        EXPECT_LT(Vec2::Distance(puck->transform().position().xy(), finger), 2.2f * step.Length()) << "frame " << i;
+        EXPECT_LT(Vec2::Distance(puck->transform().position().xy(), finger), 2.2f * step.Length())
+            << "frame " << i;
     }
     app->Step(3);
     EXPECT_LT(Vec2::Distance(puck->transform().position().xy(), end), 0.01f);

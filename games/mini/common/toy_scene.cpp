@@ -38,7 +38,8 @@ Camera* BuildToyStage(GameObject* root, Vec2 gravity, Color background, Rect are
     return camera;
 }
 
-EdgeCollider2D* AddWalls(GameObject* parent, Vec2 halfSize, float bounciness, float friction, const std::string& name) {
+EdgeCollider2D* AddWalls(GameObject* parent, Vec2 halfSize, float bounciness, float friction,
+                         const std::string& name) {
     const float w = halfSize.x, h = halfSize.y;
     auto* edge = parent->AddChild(name)->AddComponent<EdgeCollider2D>(
         std::vector<Vec2>{{-w, -h}, {w, -h}, {w, h}, {-w, h}}, true);

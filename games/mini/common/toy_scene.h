@@ -26,7 +26,7 @@ engine::Camera* BuildToyStage(engine::GameObject* root, engine::Vec2 gravity, en
 
 // A closed wall along the rectangle of half size `halfSize` around the parent's origin: a child
 // `name` with a looped edge collider.
-engine::EdgeCollider2D* AddWalls(engine::GameObject* parent, engine::Vec2 halfSize, float bounciness, float friction,
-                                 const std::string& name = "Walls");
+engine::EdgeCollider2D* AddWalls(engine::GameObject* parent, engine::Vec2 halfSize, float bounciness,
+                                 float friction, const std::string& name = "Walls");
 
 }  // namespace MiniCommon

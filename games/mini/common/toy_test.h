@@ -36,7 +36,8 @@ class ToyTest : public ::testing::Test {
         App::NativeHandler::SetHost(nullptr);
     }
 
-    void Boot(const Games::Module& module, uint64_t seed = 1, std::optional<std::string> device = std::nullopt) {
+    void Boot(const Games::Module& module, uint64_t seed = 1,
+              std::optional<std::string> device = std::nullopt) {
         if (app) App::testing::StopShell(app);
         Games::RegisterModule(module);
         app = App::testing::BootShell({.entry = module.id, .device = device, .seed = seed});
@@ -58,7 +59,8 @@ class ToyTest : public ::testing::Test {
         EXPECT_EQ(played, heard);
         if (heard) {
             EXPECT_NEAR(audio->volume(), volume, 0.02f);
-            EXPECT_NE(audio->clip()->name().find("/" + recipe + "#"), std::string::npos) << audio->clip()->name();
+            EXPECT_NE(audio->clip()->name().find("/" + recipe + "#"), std::string::npos)
+                << audio->clip()->name();
         } else {
             EXPECT_FLOAT_EQ(audio->volume(), 0.123f);
         }

@@ -1,4 +1,6 @@
 // The peas toy through the real app: peas pushed out under the finger, the counter, the pod change.
+#include "games/mini/pea/pea.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "games/mini/common/toy_test.h"
 #include "games/mini/pea/game.h"
-#include "games/mini/pea/pea.h"
 #include "games/mini/pea/pea_drop.h"
 #include "games/mini/pea/pea_group.h"
 #include "games/mini/pea/scene.h"
@@ -36,7 +37,9 @@ class PeaTest : public MiniCommon::testing::ToyTest {
             if (g->mIndex == slot && !g->mLeaveAni) return g;
         return nullptr;
     }
-    static Pea* PeaOf(PeaGroup* pod, int i) { return pod->gameObject()->FindChild("Pea" + std::to_string(i))->GetComponent<Pea>(); }
+    static Pea* PeaOf(PeaGroup* pod, int i) {
+        return pod->gameObject()->FindChild("Pea" + std::to_string(i))->GetComponent<Pea>();
+    }
     static Vec2 Where(const Pea* pea) { return pea->gameObject()->transform().position().xy(); }
     std::vector<PeaDrop*> Flying() const { return Root()->GetComponentsInChildren<PeaDrop>(); }
     std::string Counter() const { return Find("Canvas/Counter/Number")->GetComponent<Text>()->text; }

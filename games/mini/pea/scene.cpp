@@ -116,9 +116,12 @@ void BuildScene(GameObject* root) {
     auto* game = root->AddComponent<Game>();
     game->mPeaGroupPrefab = kPodTemplate;
     for (int slot = 0; slot < 2; ++slot)
-        if (GameObject* pod = Resources::Instantiate(kPodTemplate, root)) pod->GetComponent<PeaGroup>()->PlaceInSlot(slot);
-    game->mTrigger = MiniCommon::AddFingerMarker(root, camera, kFingerRadius, kFingerLayer, game->mPosFar.xy(), "Trigger");
-    game->mText = MiniCommon::AddToyCounter(root, {kArt + "counter_pill", kArt + "pea", Color::RGB(0x3f6b24)});
+        if (GameObject* pod = Resources::Instantiate(kPodTemplate, root))
+            pod->GetComponent<PeaGroup>()->PlaceInSlot(slot);
+    game->mTrigger =
+        MiniCommon::AddFingerMarker(root, camera, kFingerRadius, kFingerLayer, game->mPosFar.xy(), "Trigger");
+    game->mText =
+        MiniCommon::AddToyCounter(root, {kArt + "counter_pill", kArt + "pea", Color::RGB(0x3f6b24)});
     // The pops start at once: their takes are made now, not at the first pea.
     game->mPops = MiniCommon::PreloadHitSounds(kPopRecipe, kPopTakes);
 }

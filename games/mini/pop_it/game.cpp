@@ -42,7 +42,8 @@ void Game::Update() {
     if (!mNewToy) return;
     const float step = kSlideSpeed * Time::deltaTime();
     // The incoming board pushes the used one out: both move together, at the same speed.
-    if (mToy) mToy->transform().SetLocalPosition(MoveTowards(mToy->transform().localPosition(), mPosOut, step));
+    if (mToy)
+        mToy->transform().SetLocalPosition(MoveTowards(mToy->transform().localPosition(), mPosOut, step));
     Transform& incoming = mNewToy->transform();
     incoming.SetLocalPosition(MoveTowards(incoming.localPosition(), mPosZero, step));
     if (Vec3::Distance(incoming.localPosition(), mPosZero) < kArrived) {

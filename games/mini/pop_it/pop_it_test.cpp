@@ -27,8 +27,12 @@ class PopItTest : public MiniCommon::testing::ToyTest {
         Boot(MiniPopIt::kModule);
     }
     Game* TheGame() const { return Root()->GetComponent<Game>(); }
-    static GameObject* Bubble(GameObject* board, int i) { return board->FindChild("Bubble" + std::to_string(i)); }
-    static bool Popped(GameObject* board, int i) { return Bubble(board, i)->GetComponent<MiniPopIt::Pop>()->isPop; }
+    static GameObject* Bubble(GameObject* board, int i) {
+        return board->FindChild("Bubble" + std::to_string(i));
+    }
+    static bool Popped(GameObject* board, int i) {
+        return Bubble(board, i)->GetComponent<MiniPopIt::Pop>()->isPop;
+    }
     static int PoppedCount(GameObject* board) {
         int n = 0;
         for (int i = 0; i < Game::kPopsPerBoard; ++i) n += Popped(board, i);
@@ -231,7 +235,8 @@ TEST_F(PopItTest, OnBothScreensTheBoardIsInViewAndBoardsAtTenUnitsAreOutOfSight)
             EXPECT_LT(std::abs(p.x - centre.x) + MiniPopIt::kBubbleRadius, halfW);
             EXPECT_GT(p.y - MiniPopIt::kBubbleRadius, centre.y - halfH);
             EXPECT_GT(Screen(p + Vec2{0, MiniPopIt::kBubbleRadius}).y, band);
-            boardHalfWidth = std::max(boardHalfWidth, std::abs(p.x) + 0.5f * MiniPopIt::kPitch + MiniPopIt::kBoardMargin);
+            boardHalfWidth =
+                std::max(boardHalfWidth, std::abs(p.x) + 0.5f * MiniPopIt::kPitch + MiniPopIt::kBoardMargin);
         }
         // A board waiting at x = -10 or pushed out to x = 10 is wholly off the screen.
         EXPECT_GE(10 - boardHalfWidth, centre.x + halfW);

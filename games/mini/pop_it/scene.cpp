@@ -90,8 +90,8 @@ void BuildScene(GameObject* root) {
     Resources::RegisterTemplate(kBoardTemplate, BuildBoard);
     const Vec2 board = BoardSize();
     const Vec2 half{board.x * 0.5f + kScreenMargin, board.y * 0.5f + kScreenMargin};
-    Camera* camera =
-        MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xf4e4d0), {-half.x, -half.y, 2 * half.x, 2 * half.y});
+    Camera* camera = MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xf4e4d0),
+                                               {-half.x, -half.y, 2 * half.x, 2 * half.y});
     auto* world = root->GetComponent<PhysicsWorld2D>();
     world->SetLayerCollision(kBubbleLayer, kBubbleLayer, false);
 

@@ -10,7 +10,9 @@
 namespace SmileyBoomBoom {
 using namespace engine;
 
-void Game::Start() { mAudio = GetComponent<AudioSource>(); }
+void Game::Start() {
+    mAudio = GetComponent<AudioSource>();
+}
 
 void Game::Update() {
     if (Input::touchCount() == 0) {

@@ -59,8 +59,8 @@ void BuildScene(GameObject* root) {
     GameObject* box = root->AddChild("Box");
     box->transform().SetLocalPosition({(left + right) / 2, (top + bottom) / 2, 1});
     // The mat is drawn for its shape, so its rounded corners stay round.
-    AddSprite(box, kArt + (right - left > top - bottom ? "box_wide" : "box"), {right - left + 0.3f, top - bottom + 0.3f},
-              kBackOrder);
+    AddSprite(box, kArt + (right - left > top - bottom ? "box_wide" : "box"),
+              {right - left + 0.3f, top - bottom + 0.3f}, kBackOrder);
     MiniCommon::AddWalls(box, {(right - left) / 2, (top - bottom) / 2}, 0, 0);
 
     GameObject* hand = root->AddChild("Hand");

@@ -28,7 +28,9 @@ class SmileyTest : public MiniCommon::testing::ToyTest {
     Ball* ball() const { return Find("Ball")->GetComponent<Ball>(); }
     Rigidbody2D* body() const { return Find("Ball")->GetComponent<Rigidbody2D>(); }
     SmileyBoomBoom::Game* game() const { return Root()->GetComponent<SmileyBoomBoom::Game>(); }
-    const std::vector<Vec3>& Drawn() const { return Find("Ball")->GetComponent<MeshRenderer>()->mesh.vertices; }
+    const std::vector<Vec3>& Drawn() const {
+        return Find("Ball")->GetComponent<MeshRenderer>()->mesh.vertices;
+    }
     bool Circular() const {
         const auto& v = Drawn();
         const auto& rest = ball()->points0;

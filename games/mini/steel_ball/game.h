@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "games/mini/common/finger_drag.h"
 #include "engine/core/math.h"
+#include "games/mini/common/finger_drag.h"
 
 namespace engine {
 class AudioClip;

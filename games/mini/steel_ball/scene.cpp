@@ -30,7 +30,6 @@ constexpr float kMargin = 0.25f;
 // Draw order: tray, then every ball's shadow, then the balls, so no shadow falls on a ball.
 constexpr int kTrayOrder = 0, kShadowOrder = 1, kBallOrder = 2;
 
-
 // The steel ball: a heavy, lively body that rolls on felt. Its picture never turns (the shine
 // comes from the room's light, not from the ball), so its rotation is frozen.
 void BuildBall(GameObject* root) {
@@ -73,7 +72,8 @@ void BuildScene(GameObject* root) {
     Resources::RegisterTemplate(kBallTemplate, BuildBall);
     const float halfW = kTrayHalfWidth + kRim + kMargin, halfH = kTrayHalfHeight + kRim + kMargin;
     // Seen from above: no gravity, the felt's drag slows the balls down.
-    Camera* camera = MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xd8ccb8), {-halfW, -halfH, 2 * halfW, 2 * halfH});
+    Camera* camera =
+        MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xd8ccb8), {-halfW, -halfH, 2 * halfW, 2 * halfH});
 
     BuildTray(root);
     GameObject* balls = root->AddChild("Balls");

@@ -13,9 +13,9 @@
 #include "engine/platform/random.h"
 #include "games/mini/common/hit_sound.h"
 #include "games/mini/common/toy_test.h"
-#include "games/mini/steel_ball/scene.h"
 #include "games/mini/steel_ball/ball.h"
 #include "games/mini/steel_ball/game.h"
+#include "games/mini/steel_ball/scene.h"
 
 using namespace engine;
 

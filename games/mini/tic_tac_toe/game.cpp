@@ -161,7 +161,8 @@ void Game::RestartGame() {
     mUserTurn = true;
     mShowMatch3 = false;
     mMatch3Alpha = 0;
-    if (auto* bar = mMatch3 ? mMatch3->GetComponent<SpriteRenderer>() : nullptr) bar->color = Color(1, 1, 1, 0);
+    if (auto* bar = mMatch3 ? mMatch3->GetComponent<SpriteRenderer>() : nullptr)
+        bar->color = Color(1, 1, 1, 0);
 }
 
 }  // namespace MiniTicTacToe

@@ -30,7 +30,9 @@ void Place::Update() {
     }
 }
 
-void Place::OnTriggerEnter2D(Collider2D*) { PlaceVal(1); }
+void Place::OnTriggerEnter2D(Collider2D*) {
+    PlaceVal(1);
+}
 
 void Place::PlaceVal(int val) {
     if (mVal > 0) return;

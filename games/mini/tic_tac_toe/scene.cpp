@@ -28,13 +28,16 @@ constexpr float kBoardArt = 8.4f;  // the board picture with its frame and shado
 constexpr int kPencilTakes = 5;
 
 // Cell i's centre: row by row from the top left.
-Vec2 CellCentre(int i) { return {(i % 3 - 1) * kCellSize, (1 - i / 3) * kCellSize}; }
+Vec2 CellCentre(int i) {
+    return {(i % 3 - 1) * kCellSize, (1 - i / 3) * kCellSize};
+}
 
 }  // namespace
 
 void BuildScene(GameObject* root) {
     const float half = kBoardArt / 2 + 0.2f;
-    Camera* camera = MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xf3e3c7), {-half, -half, 2 * half, 2 * half});
+    Camera* camera =
+        MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xf3e3c7), {-half, -half, 2 * half, 2 * half});
     AddSprite(root->AddChild("Board"), kArt + "board", {kBoardArt, kBoardArt}, kBoardOrder);
 
     auto* game = root->AddComponent<Game>();

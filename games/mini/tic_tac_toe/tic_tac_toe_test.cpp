@@ -50,8 +50,9 @@ class TicTacToeTest : public MiniCommon::testing::ToyTest {
     }
     int Count(const std::string& fragment) const {
         const auto& lines = app->logLines();
-        return (int)std::count_if(lines.begin(), lines.end(),
-                                  [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+        return (int)std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(fragment) != std::string::npos;
+        });
     }
 };
 

@@ -28,7 +28,6 @@ constexpr float kMargin = 0.25f;
 // Draw order: board, shadows, block.
 constexpr int kBoardOrder = 0, kShadowOrder = 1, kBlockOrder = 2;
 
-
 void BuildBoard(GameObject* root) {
     GameObject* board = root->AddChild("Board");
     const float outerW = 2 * (kBoardHalfWidth + kFrame), outerH = 2 * (kBoardHalfHeight + kFrame);
@@ -71,7 +70,8 @@ void BuildBlock(GameObject* root) {
 void BuildScene(GameObject* root) {
     const float halfW = kBoardHalfWidth + kFrame + kMargin, halfH = kBoardHalfHeight + kFrame + kMargin;
     // Seen from above: no gravity, the felt's drag slows the block down.
-    Camera* camera = MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xe4d9c6), {-halfW, -halfH, 2 * halfW, 2 * halfH});
+    Camera* camera =
+        MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xe4d9c6), {-halfW, -halfH, 2 * halfW, 2 * halfH});
 
     BuildBoard(root);
     BuildBlock(root);

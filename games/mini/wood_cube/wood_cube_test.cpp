@@ -8,8 +8,8 @@
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/physics2d/target_joint_2d.h"
 #include "games/mini/common/toy_test.h"
-#include "games/mini/wood_cube/scene.h"
 #include "games/mini/wood_cube/game.h"
+#include "games/mini/wood_cube/scene.h"
 
 using namespace engine;
 

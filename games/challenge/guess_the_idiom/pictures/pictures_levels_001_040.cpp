@@ -266,9 +266,7 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Emoji("👀", 0.7f, 0.78f, 0.16f),
                    }});
     // 一言九鼎: one spoken word set on the scale against nine bronze cauldrons, and it holds level.
-    out.push_back({"062",
-                   19,
-                   Sky(0xfff3e0, 0xffcc80, G::Floor, 0.9f, 0xa1887f, 0x8d6e63),
+    out.push_back({"062", 19, Sky(0xfff3e0, 0xffcc80, G::Floor, 0.9f, 0xa1887f, 0x8d6e63),
                    Join({
                        {
                            Emoji("🗣️", 0.14f, 0.2f, 0.22f),
@@ -553,9 +551,7 @@ void AddPicturesLevels001To040(std::vector<IdiomPicture>& out) {
                        Emoji("🧘", 0.5f, 0.78f, 0.26f),
                    }});
     // 不二法门: one temple gate leads to the Dharma; a second way is struck out.
-    out.push_back({"034",
-                   36,
-                   Sky(0xfff3e0, 0xffcc80, G::Floor, 0.86f, 0xbcaaa4, 0xa1887f),
+    out.push_back({"034", 36, Sky(0xfff3e0, 0xffcc80, G::Floor, 0.86f, 0xbcaaa4, 0xa1887f),
                    Join({
                        {
                            Circle(0.42f, 0.22f, 0.24f, 0xfff59d).Alpha(0.7f),

@@ -525,9 +525,7 @@ void AddPicturesLevels041To080(std::vector<IdiomPicture>& out) {
                        Emoji("✨", 0.88f, 0.2f, 0.12f),
                    }});
     // 螳臂挡车: a mantis rears up with its forelegs raised to stop a heavy truck.
-    out.push_back({"098",
-                   74,
-                   Sky(0xe1f5fe, 0xb3e5fc, G::Floor, 0.78f, 0x9e9e9e, 0x616161),
+    out.push_back({"098", 74, Sky(0xe1f5fe, 0xb3e5fc, G::Floor, 0.78f, 0x9e9e9e, 0x616161),
                    Join({
                        {
                            Line(0.04f, 0.9f, 0.18f, 0.9f, 0.014f, 0xffffff),

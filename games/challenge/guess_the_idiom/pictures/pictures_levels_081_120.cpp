@@ -38,9 +38,7 @@ void AddPicturesLevels081To120(std::vector<IdiomPicture>& out) {
                        Arrow(0.2f, 0.66f, 0.34f, 0.52f, 0.02f, 0xffffff),
                    }});
     // 空中楼阁: a tiered Chinese tower standing on the clouds, with nothing under it.
-    out.push_back({"112",
-                   83,
-                   Sky(0x4fc3f7, 0xe1f5fe, G::Horizon, 0.92f, 0xaed581, 0x8bc34a),
+    out.push_back({"112", 83, Sky(0x4fc3f7, 0xe1f5fe, G::Horizon, 0.92f, 0xaed581, 0x8bc34a),
                    Join({
                        Pavilion(0.5f, 0.56f, 0.42f, 0.16f, 3, 0xc62828, 0x455a64),
                        {

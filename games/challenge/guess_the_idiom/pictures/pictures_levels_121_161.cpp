@@ -528,9 +528,7 @@ void AddPicturesLevels121To161(std::vector<IdiomPicture>& out) {
                        Emoji("🧔", 0.86f, 0.78f, 0.18f),
                    }});
     // 红颜祸水: a dazzling beauty before the palace, and the flood and fire that ruin the kingdom.
-    out.push_back({"196",
-                   158,
-                   Sky(0x4a148c, 0xc2185b, G::Water, 0.78f, 0x5c6bc0, 0x283593),
+    out.push_back({"196", 158, Sky(0x4a148c, 0xc2185b, G::Water, 0.78f, 0x5c6bc0, 0x283593),
                    Join({
                        Pavilion(0.72f, 0.74f, 0.4f, 0.16f, 2, 0xb71c1c, 0xf9a825),
                        {

@@ -19,7 +19,7 @@ build: configure
 run: build
 	$(BUILD)/zorvi $(ARGS)
 
-test: build
+test: build format-check
 	cd $(BUILD) && ALSOFT_DRIVERS=null SDL_VIDEODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
 # Every test again under AddressSanitizer and UBSan (a separate build folder).
@@ -63,8 +63,9 @@ FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' | grep -v '/level_data.cpp$$')
 format:
 	@clang-format -i $(FORMAT_FILES)
 
+# make test runs it first: the tree stays in one style (make format puts it back).
 format-check:
-	@clang-format --dry-run --Werror $(FORMAT_FILES)
+	@clang-format --dry-run --Werror $(FORMAT_FILES) || (echo "Formatting differs: run make format"; exit 1)
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "app/native_handler.h"
 #include "app/shell_test_support.h"
+#include "engine/core/game_object.h"
 #include "engine/platform/app_runner.h"
 #include "games/modules.h"
 
@@ -108,7 +110,57 @@ std::vector<Scenario> Scenarios() {
         if (std::string(m->id) == "Challenge/GuessTheIdiom") continue;  // measured above
         all.push_back({m->id, m->id, nullptr, true});
     }
+    // States some games are at their busiest in.
+    all.push_back({"Mini/Pool/AfterFullPowerBreak", "Mini/Pool",
+                   [](Harness& app) {
+                       // Pull back from the white ball to the table's foot and let go.
+                       app.TouchDown(app.WorldToScreen({0, -2, 0}));
+                       app.Step();
+                       for (int i = 1; i <= 10; ++i) {
+                           app.TouchMove(app.WorldToScreen({0, -2 - 0.46f * i, 0}));
+                           app.Step();
+                       }
+                       app.TouchUp(app.WorldToScreen({0, -6.6f, 0}));
+                       app.Step();
+                   },
+                   false});
     return all;
+}
+
+// The endless action game after ten minutes of play, standing still or walking in circles: the
+// live pig count must stay bounded, and the frame cost at that steady state.
+void RunTenMinutes(benchmark::State& state, bool circling) {
+    std::vector<double> tick, render;
+    int pigs = 0;
+    for (auto _ : state) {
+        App::NativeHandler::SetHost(&gHost);
+        Games::RegisterModules();
+        auto app = App::testing::BootShell({.entry = "Challenge/VorlenMowing"});
+        app->runner().SetRenderEvery(1000);
+        const Vec2 centre{375, 800};
+        if (circling) app->TouchDown(centre);
+        for (int f = 0; f < 60 * 600; ++f) {
+            if (circling)
+                app->TouchMove({centre.x + 120 * std::cos(f * 0.01f), centre.y + 120 * std::sin(f * 0.01f)});
+            app->Step();
+        }
+        app->runner().SetRenderEvery(1);
+        for (int f = 0; f < 240; ++f) {
+            if (circling)
+                app->TouchMove({centre.x + 120 * std::cos(f * 0.01f), centre.y + 120 * std::sin(f * 0.01f)});
+            app->Step();
+            const engine::FrameTimes& t = app->runner().lastFrameTimes();
+            tick.push_back(t.tick);
+            render.push_back(t.render);
+        }
+        pigs = app->Find("/GameContainer/Game(Clone)/Enemies")->childCount();
+        App::testing::StopShell(app);
+        App::NativeHandler::SetHost(nullptr);
+        state.SetIterationTime(Percentile(tick, 0.5) + Percentile(render, 0.5));
+    }
+    state.counters["live_pigs"] = pigs;
+    state.counters["update_physics_med_us"] = Percentile(tick, 0.5) * 1e6;
+    state.counters["render_med_us"] = Percentile(render, 0.5) * 1e6;
 }
 
 // The launcher scenario is measured from the first frame, so it boots without the usual second.
@@ -134,6 +186,15 @@ void RunLauncher(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
+    // Every frame drawn: the figures are per frame.
+    setenv("ZORVI_TEST_RENDER_EVERY", "1", 1);
+    for (bool circling : {false, true})
+        benchmark::RegisterBenchmark(
+            circling ? "Challenge/VorlenMowing/TenMinutesCircling" : "Challenge/VorlenMowing/TenMinutesStill",
+            [circling](benchmark::State& st) { RunTenMinutes(st, circling); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     for (const Scenario& s : Scenarios()) {
         if (s.name == "Shell/Launcher") {
             benchmark::RegisterBenchmark(s.name.c_str(), RunLauncher)

@@ -14,13 +14,17 @@
 #include "app/native_handler.h"
 #include "app/shell_test_support.h"
 #include "engine/core/game_object.h"
+#include "engine/physics2d/rigidbody_2d.h"
 #include "engine/platform/app_runner.h"
+#include "games/mini/balance/game.h"
+#include "games/mini/firework/game.h"
 #include "games/modules.h"
 
 namespace {
 
 using engine::Vec2;
 using Harness = engine::testing::Harness;
+using engine::GameObject;
 
 struct SilentHost : App::Host {
     std::string HostCall(const std::string&, const std::string&) override { return ""; }
@@ -124,6 +128,26 @@ std::vector<Scenario> Scenarios() {
                        app.Step();
                    },
                    false});
+    all.push_back({"Mini/Firework/AllSwitchesOn", "Mini/Firework",
+                   [](Harness& app) {
+                       auto* game =
+                           app.Find("/GameContainer/Game(Clone)")->GetComponent<MiniFirework::Game>();
+                       for (int i = 0; i < (int)game->mFireworks.size(); ++i) game->OnClickSelect(i);
+                       app.StepSeconds(3);  // shells up and bursting
+                   },
+                   false});
+    all.push_back({"Mini/Balance/ThirtyStones", "Mini/Balance",
+                   [](Harness& app) {
+                       app.StepSeconds(3);  // the base's intro
+                       // Thirty stones let fall one after another onto the base.
+                       for (int i = 0; i < 30 && MiniBalance::Game::instance; ++i) {
+                           if (GameObject* stone = MiniBalance::Game::instance->ShowRandomStone())
+                               if (auto* body = stone->GetComponent<engine::Rigidbody2D>())
+                                   body->SetBodyType(engine::BodyType2D::Dynamic);
+                           app.StepSeconds(0.25f);
+                       }
+                   },
+                   true});
     return all;
 }
 

@@ -18,6 +18,7 @@
 #include "app/shell.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/platform/app_runner.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
@@ -29,7 +30,17 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTrips = 200;
+// 200 by default; ZORVI_DASHBOARD_TRIPS=1000 for the long torture run.
+int Trips() {
+    const char* env = std::getenv("ZORVI_DASHBOARD_TRIPS");
+    return env && std::atoi(env) > 0 ? std::atoi(env) : 200;
+}
+
+long CountObjects(const GameObject* o) {
+    long n = 1;
+    for (int i = 0; i < o->childCount(); ++i) n += CountObjects(o->GetChild(i));
+    return n;
+}
 constexpr int kFramesInGame = 12;  // a game's start, a few physics steps, drawing
 constexpr int kFramesOnDashboard = 3;
 
@@ -92,14 +103,19 @@ void BM_DashboardRoundTrips(benchmark::State& state) {
     }
 
     const Sample dashboard{ResidentKiB(), (long)Sprite::LiveCount(), (long)AudioClip::LiveCount()};
+    const long baseObjects = CountObjects(App::AppManager::instance->gameObject()->scene()->root());
+    long worstObjects = 0;
     std::vector<Sample> trips;
     for (auto _ : state) {
-        for (int t = 0; t < kTrips; ++t) {
+        const int tripCount = Trips();
+        for (int t = 0; t < tripCount; ++t) {
             App::AppManager::JumpToGame(*games[t % games.size()]);
             step(kFramesInGame);
             App::AppManager::instance->JumpToDashboard();
             step(kFramesOnDashboard);
             trips.push_back({ResidentKiB(), (long)Sprite::LiveCount(), (long)AudioClip::LiveCount()});
+            const long objects = CountObjects(App::AppManager::instance->gameObject()->scene()->root());
+            worstObjects = std::max(worstObjects, std::labs(objects - baseObjects));
         }
     }
 
@@ -132,6 +148,7 @@ void BM_DashboardRoundTrips(benchmark::State& state) {
             (double)(peak(trips.size() - round) - peak(round));
     state.counters["max_sprites_off_dashboard"] = (double)worstSprites;
     state.counters["max_clips_off_dashboard"] = (double)worstClips;
+    state.counters["max_objects_off_dashboard"] = (double)worstObjects;
     state.counters["errors"] = errors;
 
     runner.reset();

@@ -13,8 +13,12 @@
 
 namespace engine {
 namespace {
+// Shared by every particle system alive, and let go with the last of them, so a game that used
+// particles leaves nothing loaded behind it.
 std::shared_ptr<Sprite> SoftDot() {
-    static std::shared_ptr<Sprite> dot = std::make_shared<Sprite>("SoftDot", 64.0f, 64.0f, [](int w, int h) {
+    static std::weak_ptr<Sprite> shared;
+    if (auto dot = shared.lock()) return dot;
+    auto dot = std::make_shared<Sprite>("SoftDot", 64.0f, 64.0f, [](int w, int h) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (!s) return s;
         auto* px = (uint32_t*)s->pixels;
@@ -28,6 +32,7 @@ std::shared_ptr<Sprite> SoftDot() {
             }
         return s;
     });
+    shared = dot;
     return dot;
 }
 }  // namespace
@@ -71,7 +76,9 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Draw(const Camera& cam) {
-    Sprite& spr = sprite ? *sprite : *SoftDot();
+    // The system keeps the shared dot while it lives, so it is drawn from one cached texture.
+    if (!sprite && !mDot) mDot = SoftDot();
+    Sprite& spr = sprite ? *sprite : *mDot;
     float z = gameObject()->transform().position().z;
     for (auto& p : mParticles) {
         float t = p.age / p.life;

@@ -50,6 +50,7 @@ class ParticleSystem : public Renderer2D {
     float NextPhase();
     std::vector<Particle> mParticles;
     int mEmitted = 0;
+    std::shared_ptr<Sprite> mDot;  // the shared soft dot, when `sprite` is not set
 };
 
 }  // namespace engine

@@ -64,6 +64,13 @@ Mesh Quad(float h) {
     return m;
 }
 
+// Owns the sheet's looks and sounds for as long as the toy is open: the bubble template only
+// points at them, so nothing of the toy stays loaded once it is left.
+class LooksHolder : public Component {
+  public:
+    std::shared_ptr<Looks> looks;
+};
+
 void BuildBubble(GameObject* bubble, const Looks& looks) {
     bubble->SetLayer(kBubbleLayer);
     auto* mesh = bubble->AddComponent<MeshRenderer>();
@@ -96,9 +103,13 @@ void BuildScene(GameObject* root) {
     AddSprite(film, kArt + (App::IsLandscape() ? "sheet_wide" : "sheet"),
               {2 * (half.x + kShadowRoom), 2 * (half.y + kShadowRoom)}, kSheetOrder);
 
-    Looks looks{LoadLooks("bubble_", kIdleLooks), LoadLooks("popped_", kPoppedLooks),
-                MiniCommon::PreloadHitSounds(kPopRecipe, kPopTakes)};
-    Resources::RegisterTemplate(kBubbleTemplate, [looks](GameObject* b) { BuildBubble(b, looks); });
+    auto looks =
+        std::make_shared<Looks>(Looks{LoadLooks("bubble_", kIdleLooks), LoadLooks("popped_", kPoppedLooks),
+                                      MiniCommon::PreloadHitSounds(kPopRecipe, kPopTakes)});
+    root->AddComponent<LooksHolder>()->looks = looks;
+    Resources::RegisterTemplate(kBubbleTemplate, [weak = std::weak_ptr<Looks>(looks)](GameObject* b) {
+        if (auto held = weak.lock()) BuildBubble(b, *held);
+    });
 
     root->AddComponent<AudioSource>();
     game->mBox = root->AddChild("Box");

@@ -241,6 +241,9 @@ void AppRunner::ApplyEvent(const ScriptEvent& e) {
         case ScriptEvent::Kind::Up:
             Input::PointerUp(e.finger, ToScreen(e.point));
             break;
+        case ScriptEvent::Kind::Cancel:
+            Input::PointerUp(e.finger, ToScreen(e.point), true);
+            break;
         case ScriptEvent::Kind::Key:
             Input::KeyDown((Key)e.key);
             break;
@@ -318,8 +321,10 @@ bool AppRunner::PollSdl() {
             case SDL_APP_WILLENTERBACKGROUND:
                 // A phone may end a backgrounded app without another word: store what there is.
                 if (!Prefs::FilePath().empty()) Prefs::Save();
+                Input::CancelAll();  // no finger comes back up on a screen that is gone
                 break;
             case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::CancelAll();
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     ev.window.event == SDL_WINDOWEVENT_MOVED)

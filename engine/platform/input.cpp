@@ -17,7 +17,7 @@ void Input::BeginFrame() {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
     for (auto& t : sTouches) t.phase = TouchPhase::Stationary;
-    sPointerPressed = sPointerReleased = false;
+    sPointerPressed = sPointerReleased = sPointerCanceled = false;
     std::fill(std::begin(sKeysDown), std::end(sKeysDown), false);
     std::fill(std::begin(sPadButton0), std::end(sPadButton0), false);
 }
@@ -49,6 +49,7 @@ void Input::PointerUp(int finger, Vec2 pos, bool canceled) {
         sPointer = pos;
         sPointerDown = false;
         sPointerReleased = true;
+        sPointerCanceled = canceled;
     }
     if (Touch* t = FindTouch(finger)) {
         t->position = pos;
@@ -56,10 +57,18 @@ void Input::PointerUp(int finger, Vec2 pos, bool canceled) {
     }
 }
 
+void Input::CancelAll() {
+    std::vector<std::pair<int, Vec2>> down;
+    for (const Touch& t : sTouches)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            down.push_back({t.fingerId, t.position});
+    for (auto [finger, pos] : down) PointerUp(finger, pos, true);
+}
+
 void Input::Reset() {
     sTouches.clear();
     sPointer = {};
-    sPointerDown = sPointerPressed = sPointerReleased = false;
+    sPointerDown = sPointerPressed = sPointerReleased = sPointerCanceled = false;
     std::fill(std::begin(sKeysDown), std::end(sKeysDown), false);
     std::fill(std::begin(sPadButton0), std::end(sPadButton0), false);
 }

@@ -27,6 +27,9 @@ class Input {
     static bool GetMouseButton(int b) { return b == 0 && sPointerDown; }
     static bool GetMouseButtonDown(int b) { return b == 0 && sPointerPressed; }
     static bool GetMouseButtonUp(int b) { return b == 0 && sPointerReleased; }
+    // The pointer's release this frame was a cancel (the system took the touch away): it ends
+    // drags and presses like a release, but clicks nothing.
+    static bool PointerCanceled() { return sPointerCanceled; }
     static bool GetKeyDown(Key k) { return sKeysDown[(int)k]; }
     // Button 0 (south) of game controller `pad` (1 to 3) pressed this frame.
     static bool GetJoystickButton0Down(int pad) { return pad >= 1 && pad <= 3 && sPadButton0[pad]; }
@@ -38,6 +41,9 @@ class Input {
     static void PointerDown(int finger, Vec2 screenPos);
     static void PointerMove(int finger, Vec2 screenPos);
     static void PointerUp(int finger, Vec2 screenPos, bool canceled = false);
+    // Every touch still down is canceled where it stands (the window lost focus, the app went to
+    // the background): nothing is left walking or dragging on a finger that will never lift.
+    static void CancelAll();
     static void KeyDown(Key k) { sKeysDown[(int)k] = true; }
     static void PadButton0Down(int pad) {
         if (pad >= 1 && pad <= 3) sPadButton0[pad] = true;
@@ -48,7 +54,8 @@ class Input {
     static Touch* FindTouch(int finger);
     static inline std::vector<Touch> sTouches;
     static inline Vec2 sPointer;
-    static inline bool sPointerDown = false, sPointerPressed = false, sPointerReleased = false;
+    static inline bool sPointerDown = false, sPointerPressed = false, sPointerReleased = false,
+                       sPointerCanceled = false;
     static inline bool sKeysDown[(int)Key::Count] = {};
     static inline bool sPadButton0[4] = {};
 };

@@ -34,7 +34,7 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
         if (frame < 0 || frame > kMaxScriptFrame)
             return bad(Str("frame ", frame, " is out of range (0 to ", kMaxScriptFrame, ")"));
         if (!(ls >> verb)) return bad("expected an action after the frame");
-        if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
+        if (verb == "down" || verb == "move" || verb == "up" || verb == "cancel" || verb == "tap") {
             float x, y;
             if (!(ls >> x >> y)) return bad("expected X Y after " + verb);
             if (verb == "tap") {
@@ -44,7 +44,8 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
             }
             auto kind = verb == "down"   ? ScriptEvent::Kind::Down
                         : verb == "move" ? ScriptEvent::Kind::Move
-                                         : ScriptEvent::Kind::Up;
+                        : verb == "up"   ? ScriptEvent::Kind::Up
+                                         : ScriptEvent::Kind::Cancel;
             out.push_back({frame, kind, {x, y}});
         } else if (verb == "key") {
             std::string name;

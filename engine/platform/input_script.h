@@ -11,10 +11,10 @@ namespace engine {
 // One scripted input event.
 struct ScriptEvent {
     long frame;
-    enum class Kind { Down, Move, Up, Key, Pad } kind;
+    enum class Kind { Down, Move, Up, Cancel, Key, Pad } kind;
     Vec2 point;      // viewport pixels from the top-left
     int key = 0;     // Key or pad number
-    int finger = 0;  // touch number of Down, Move and Up (0 is the mouse)
+    int finger = 0;  // touch number of Down, Move, Up and Cancel (0 is the mouse)
 };
 
 // The last frame a script may name: far beyond any run, and far from the limits of `long`, so

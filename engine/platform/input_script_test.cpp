@@ -42,4 +42,20 @@ TEST(InputScriptRangeTest, FramesOutsideTheRangeAreRefusedWithTheirLine) {
     EXPECT_EQ(out[2].kind, ScriptEvent::Kind::Up);
 }
 
+TEST(InputScriptVerbTest, EachVerbBecomesItsEvent) {
+    std::vector<ScriptEvent> out;
+    std::string err;
+    ASSERT_TRUE(ParseInputScript("3 down 1 2\n4 move 3 4\n5 cancel 5 6\n6 up 7 8\n", out, err)) << err;
+    const ScriptEvent::Kind kinds[] = {ScriptEvent::Kind::Down, ScriptEvent::Kind::Move,
+                                       ScriptEvent::Kind::Cancel, ScriptEvent::Kind::Up};
+    ASSERT_EQ(out.size(), 4u);
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_EQ(out[i].kind, kinds[i]) << i;
+        EXPECT_EQ(out[i].frame, (long)i + 3);
+        EXPECT_EQ(out[i].point, (Vec2{2.0f * i + 1, 2.0f * i + 2}));
+    }
+    EXPECT_FALSE(ParseInputScript("1 cancel 5\n", out, err));
+    EXPECT_EQ(err.rfind("line 1:", 0), 0u) << err;
+}
+
 }  // namespace

@@ -48,3 +48,26 @@ TEST(InputTest, TapWithinOneFrameStillShowsItsBeginning) {
     EXPECT_FALSE(Input::GetKeyDown(Key::Return));
     EXPECT_FALSE(Input::GetJoystickButton0Down(2));
 }
+
+TEST(InputTest, CancelAllEndsEveryTouchStillDownAsCanceled) {
+    Input::Reset();
+    Input::BeginFrame();
+    Input::PointerDown(0, {5, 5});
+    Input::PointerDown(2, {50, 50});
+    Input::PointerDown(3, {70, 70});
+    Input::BeginFrame();
+    Input::PointerUp(3, {70, 70});  // lifted normally this frame: stays a lift
+    Input::CancelAll();
+    ASSERT_EQ(Input::touchCount(), 3);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(2).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::PointerCanceled());
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::PointerCanceled());
+    Input::CancelAll();  // nothing down: nothing happens
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}

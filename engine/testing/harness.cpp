@@ -96,6 +96,11 @@ void Harness::TouchUp(Vec2 p) {
     Step();
 }
 
+void Harness::TouchCancel(Vec2 p) {
+    mRunner->QueueEvent({0, ScriptEvent::Kind::Cancel, p});
+    Step();
+}
+
 void Harness::Tap(Vec2 p) {
     TouchDown(p);
     TouchUp(p);

@@ -53,6 +53,7 @@ class Harness {
     void TouchDown(Vec2 p);
     void TouchMove(Vec2 p);
     void TouchUp(Vec2 p);
+    void TouchCancel(Vec2 p);  // the system takes the touch away: it ends without a click
     void PressKey(engine::Key k);
     // World point through the main camera, at z = 0.
     Vec2 WorldToScreen(Vec3 world) const;

@@ -124,7 +124,7 @@ void EventSystem::Process(Scene& scene) {
             bool over = false;
             for (GameObject* o = under; o; o = o->parent())
                 if (o == target) over = true;
-            if (over && StillThere(target)) h->OnPointerClick({p, {}});
+            if (over && StillThere(target) && !Input::PointerCanceled()) h->OnPointerClick({p, {}});
         }
         gPress = {};
         sPressedOnUI = false;

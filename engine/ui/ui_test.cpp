@@ -35,14 +35,14 @@ class UiTest : public ::testing::Test {
         EventSystem::Reset();
     }
     // A press and release at a screen point (pixels from the top-left), one frame each.
-    void Tap(Vec2 p, Vec2 releaseAt = {-1, -1}) {
+    void Tap(Vec2 p, Vec2 releaseAt = {-1, -1}, bool canceled = false) {
         Vec2 s{p.x, Screen::height() - p.y};
         Input::BeginFrame();
         Input::PointerDown(0, s);
         EventSystem::Process(scene);
         Input::BeginFrame();
         if (releaseAt.x >= 0) s = {releaseAt.x, Screen::height() - releaseAt.y};
-        Input::PointerUp(0, s);
+        Input::PointerUp(0, s, canceled);
         EventSystem::Process(scene);
     }
     Scene scene;
@@ -148,6 +148,10 @@ TEST_F(UiTest, TopmostInteractableControlGetsTheClick) {
     Tap({375, 667}, {375 + 150, 667});  // released elsewhere: no click
     EXPECT_EQ(above, 1);
     EXPECT_EQ(below, 1);
+    Tap({375, 667}, {375, 667}, true);  // taken away by the system over the control: no click
+    EXPECT_EQ(above, 1);
+    Tap({375, 667});  // and the next press is a fresh one
+    EXPECT_EQ(above, 2);
 }
 
 TEST_F(UiTest, ScrollDragScrollsClampsAndDoesNotClick) {

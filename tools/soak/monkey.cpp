@@ -156,7 +156,8 @@ class Monkey {
             Queue(ScriptEvent::Kind::Move, Vec2::Lerp(from, to, (float)i / steps));
             mApp.Step();
         }
-        Queue(ScriptEvent::Kind::Up, to);
+        // Now and then the system takes the finger away (a call, a notification shade).
+        Queue(Int(0, 5) ? ScriptEvent::Kind::Up : ScriptEvent::Kind::Cancel, to);
         mApp.Step();
     }
 

@@ -65,25 +65,32 @@ TEST_F(VorlenMowingTest, WithoutATouchTheHeroStandsAndAPigComesEveryTenthFrameNe
     EXPECT_EQ(HeroAt(), start);
 }
 
-TEST_F(VorlenMowingTest, TheJoystickWalksTheHeroAtOneUnitASecondAndLiftingStopsIt) {
+TEST_F(VorlenMowingTest, TheJoystickWalksTheHeroAtOneUnitASecondAndLiftingOrACancelStopsIt) {
     StopSpawning();
-    const Vec2 start = HeroAt();
-    // The finger comes down anywhere and drags two units to the right.
-    app->TouchDown({300, 900});
-    app->Step();
-    app->TouchMove({500, 900});
-    app->Step();
-    app->StepSeconds(2);
-    const Vec2 walked = HeroAt() - start;
-    EXPECT_NEAR(walked.x, 2.0f, 0.1f);
-    EXPECT_NEAR(walked.y, 0, 1e-3f);
-    // The camera follows, half a unit below the hero.
-    EXPECT_NEAR(Find("Camera")->transform().position().y, HeroAt().y - 0.5f, 1e-4f);
-    app->TouchUp({500, 900});
-    app->Step();
-    const Vec2 stopped = HeroAt();
-    app->StepSeconds(0.5f);
-    EXPECT_EQ(HeroAt(), stopped);
+    // The touch ends by a lift, then by the system taking it away (a call coming in).
+    for (bool canceled : {false, true}) {
+        SCOPED_TRACE(canceled ? "canceled" : "lifted");
+        const Vec2 start = HeroAt();
+        // The finger comes down anywhere and drags two units to the right.
+        app->TouchDown({300, 900});
+        app->Step();
+        app->TouchMove({500, 900});
+        app->Step();
+        app->StepSeconds(2);
+        const Vec2 walked = HeroAt() - start;
+        EXPECT_NEAR(walked.x, 2.0f, 0.1f);
+        EXPECT_NEAR(walked.y, 0, 1e-3f);
+        // The camera follows, half a unit below the hero.
+        EXPECT_NEAR(Find("Camera")->transform().position().y, HeroAt().y - 0.5f, 1e-4f);
+        if (canceled)
+            app->TouchCancel({500, 900});
+        else
+            app->TouchUp({500, 900});
+        app->Step();
+        const Vec2 stopped = HeroAt();
+        app->StepSeconds(0.5f);
+        EXPECT_EQ(HeroAt(), stopped);
+    }
 }
 
 TEST_F(VorlenMowingTest, APigEnteringTheAreaIsHitAtOnceFlashesThreeFramesAndDiesAtItsFourthHit) {

@@ -45,14 +45,6 @@ int StoredBestMoves(int levelNum) {
 
 }  // namespace
 
-template <typename F>
-auto Game::Guarded(F f) {
-    std::weak_ptr<Game*> self = mSelf;
-    return [self, f](auto&&... args) {
-        if (self.lock()) f(std::forward<decltype(args)>(args)...);
-    };
-}
-
 void Game::Start() {
     instance = this;
     mLvMgr = std::make_unique<LevelManager>();

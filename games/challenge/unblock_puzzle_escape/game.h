@@ -119,16 +119,10 @@ class Game : public engine::Component {
     void PlaySound(engine::AudioSource* player, const std::vector<std::shared_ptr<engine::AudioClip>>& clips,
                    float volume);
 
-    // A callback that does nothing once this game is gone: the shell keeps the callbacks it is
-    // given (the level selector's, the result screen's) beyond the game's lifetime.
-    template <typename F>
-    auto Guarded(F f);
-
     BlockUnit* mHeldPiece = nullptr;  // whose joint mTargetJoint is (kept past the touch's end)
     MoveHistory mHistory;
     int mBestMoves = 0;
     std::vector<std::shared_ptr<engine::AudioClip>> mDropClips, mEscapeClips;
-    std::shared_ptr<Game*> mSelf = std::make_shared<Game*>(this);
 };
 
 }  // namespace ChallengeUnblockPuzzleEscape

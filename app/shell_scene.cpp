@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen_cover.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
@@ -43,6 +44,7 @@ GameObject* BuildGoldAnima(GameObject* canvas, bool landscape) {
 // A launcher: sky, the app's name, a cluster of toys, and the loading bar (full width 300).
 GameObject* BuildLauncher(GameObject* canvas, const std::string& name, bool landscape, RectTransform** bar) {
     GameObject* l = Fill(canvas, name);
+    l->AddComponent<ScreenCover>();  // its opaque sky hides the game loading beneath it
     AddImage(Fill(l, "Background"), landscape ? "Shell/launcher_bg_h" : "Shell/launcher_bg");
     Vec2 art = landscape ? Vec2{-300, 30} : Vec2{0, 210};
     GameObject* toys = Node(l, "Illustration", kCenter, art, {420, 420});

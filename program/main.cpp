@@ -2,6 +2,8 @@
 #include <SDL_main.h>  // renames main to SDL_main where the platform needs it (Android)
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,15 @@ int main(int argc, char** argv) {
         App::BuildUiDemo(runner);
     else if (!App::BuildShell(runner))
         return 1;
+    if (std::getenv("ZORVI_FIRST_FRAME_CLOCK") && cfg.frames != 0) {
+        // The start-up benchmark's probe: when the first frame was drawn, on the monotonic clock
+        // it started the process by.
+        runner.Frame();
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "first frame drawn at %lld ns\n",
+                     (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+    }
     int code = runner.Run();
     App::ShutdownShell();
     return code;

@@ -8,6 +8,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/renderer2d.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_cover.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ void RenderSystem::RenderFrame(Scene& scene) {
     SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
     SDL_RenderClear(ren);  // letterbox bars stay black
+    ScreenCover::BeginFrame();
 
     std::vector<Camera*> cams;
     std::vector<Renderer2D*> renderers;
@@ -63,6 +65,7 @@ void RenderSystem::RenderFrame(Scene& scene) {
     });
     SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
     for (ScreenOverlay* o : overlays) o->DrawOverlay();
+    ScreenCover::EndFrame();
     SDL_RenderSetClipRect(ren, nullptr);
 }
 

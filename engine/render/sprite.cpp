@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <semaphore>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/render_device.h"
+#include "engine/render/screen_cover.h"
 #include "engine/resources/embedded.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/text_pixels.h"
@@ -60,6 +62,10 @@ bool RenderDevice::IsOpaque(SDL_Texture* t) {
 Sprite::Sprite(std::string name, float nominalW, float nominalH, Rasterizer raster)
     : mName(std::move(name)), mWidth(nominalW), mHeight(nominalH), mRaster(std::move(raster)) {}
 
+Sprite::~Sprite() {
+    if (mPending.valid()) SDL_FreeSurface(mPending.get());  // waits for the worker to finish
+}
+
 namespace {
 // Rounds a size up to the next step of about 12%, so nearby sizes share one texture.
 int Bucket(int px) {
@@ -95,7 +101,30 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
     }
     auto key = std::make_pair(bw, bh);
     if (auto it = mTextures.find(key); it != mTextures.end()) return it->second.get();
-    SurfacePtr surface(mRaster(bw, bh));
+    const bool ready =
+        mPending.valid() && mPending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (ScreenCover::beneath()) {
+        // Nothing of it shows: rasterise in the background, one size at a time, a newer size
+        // replacing one that finished unused.
+        if (mRasterOffThread && mPendingKey != key && (!mPending.valid() || ready)) {
+            if (ready) SDL_FreeSurface(mPending.get());
+            mPendingKey = key;
+            mPending = std::async(std::launch::async, [raster = mRaster, bw, bh] {
+                // Two at a time: the main thread keeps a core of its own on a small machine.
+                static auto* workers = new std::counting_semaphore<2>(2);  // lives to the exit
+                workers->acquire();
+                SDL_Surface* s = raster(bw, bh);
+                workers->release();
+                return s;
+            });
+        }
+        return nullptr;
+    }
+    SurfacePtr surface;
+    if (mPending.valid() && mPendingKey == key)
+        surface.reset(mPending.get());
+    else
+        surface.reset(mRaster(bw, bh));
     SDL_Texture* tex = RenderDevice::CreateTexture(surface.get());
     if (!tex) {
         if (!mReported) Log::Error(Str("Sprite ", mName, ": the art could not be drawn at ", bw, " x ", bh));
@@ -110,10 +139,12 @@ std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surfa
     if (!surface) return nullptr;
     auto shared = std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
     float w = (float)surface->w, h = (float)surface->h;
-    return std::make_shared<Sprite>(std::move(name), w, h, [shared](int tw, int th) -> SDL_Surface* {
+    auto sprite = std::make_shared<Sprite>(std::move(name), w, h, [shared](int tw, int th) -> SDL_Surface* {
         // Area-averaged when shrinking, smooth when enlarging: bitmap art (emoji) stays clean.
         return ResizeSurface(shared.get(), tw, th);
     });
+    sprite->SetRasterOffThread(true);  // it only reads the shared source
+    return sprite;
 }
 
 std::optional<Vec2> DeclaredSvgSize(std::string_view svg) {
@@ -169,6 +200,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svg) {
             return s;
         });
     sprite->SetBorder(border);
+    sprite->SetRasterOffThread(true);  // each call parses and rasterises on its own
     return sprite;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ class Sprite {
     using Rasterizer = std::function<SDL_Surface*(int w, int h)>;
 
     Sprite(std::string name, float nominalW, float nominalH, Rasterizer raster);
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
 
     const std::string& name() const { return mName; }
     // Size in pixels at which the art was designed; world size = this / pixelsPerUnit.
@@ -40,8 +44,14 @@ class Sprite {
     void SetBorder(Border b) { mBorder = b; }
 
     // A texture of the art close to w x h pixels. Sizes are bucketed so a smoothly animated
-    // scale does not rasterise every frame; textures are kept per bucket.
+    // scale does not rasterise every frame; textures are kept per bucket. Beneath a screen cover
+    // it only starts rasterising that size in the background (art that allows it) and gives
+    // nullptr; drawn for real, it takes that result, waiting for it if need be.
     SDL_Texture* TextureFor(int w, int h);
+    // Whether the rasteriser may run on another thread (it shares nothing that is not read-only).
+    void SetRasterOffThread(bool ok) { mRasterOffThread = ok; }
+    // Whether a background rasterisation is held (running, or done and not yet drawn).
+    bool rasterPending() const { return mPending.valid(); }
     // How many sizes are rasterised now (tests check the bucketing).
     size_t cachedTextureCount() const { return mTextures.size(); }
 
@@ -62,6 +72,11 @@ class Sprite {
     Border mBorder;
     Rasterizer mRaster;
     std::map<std::pair<int, int>, TexturePtr> mTextures;
+    // At most one background rasterisation, so an animated size beneath a cover does not queue
+    // one per frame; its future joins the worker if the sprite goes first.
+    std::pair<int, int> mPendingKey{0, 0};
+    std::future<SDL_Surface*> mPending;
+    bool mRasterOffThread = false;
     unsigned mGeneration = 0;  // the renderer the textures belong to
     bool mReported = false;    // art that cannot be drawn is logged once, not every frame
     engine::LiveCount<Sprite> mLive;

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_cover.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
@@ -59,6 +60,7 @@ void Canvas::DrawObject(GameObject* o, float alpha, const UIDrawContext& base) {
     if (o != gameObject() && o->GetComponent<Canvas>()) return;  // nested canvases draw themselves
     if (auto* g = o->GetComponent<CanvasGroup>()) alpha *= g->alpha;
     if (alpha <= 0.001f) return;
+    ScreenCover::Reached(o);
     UIDrawContext ctx = base;
     ctx.alpha = alpha;
     for (auto* gr : o->GetComponents<Graphic>())

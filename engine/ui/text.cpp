@@ -5,6 +5,7 @@
 
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_cover.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_pixels.h"
 #include "engine/ui/text_rich.h"
@@ -34,7 +35,7 @@ float Text::preferredHeight() const {
 
 void Text::DrawUI(const UIDrawContext& ctx) {
     RectTransform* rt = rectTransform();
-    if (!rt || text.empty()) return;
+    if (!rt || text.empty() || ScreenCover::beneath()) return;  // laid out when it can show
     UIFrame f = rt->frame();
     Rect r = rt->rect();
     float k = ctx.pixelsPerUnit * std::fabs(f.scale.y);

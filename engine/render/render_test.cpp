@@ -130,7 +130,9 @@ TEST_F(RenderTest, OpaqueArtLooksTheSameWhetherCopiedOrBlended) {
         EXPECT_EQ(centre.b, 0);
         // Just inside the unturned square's corner: outside the square turned by 45 degrees.
         SDL_Color corner = Rgb(103, 103);
-        if (c.angle == 45) EXPECT_EQ(corner.g, 255) << "the turned square's corner covered the background";
+        if (c.angle == 45) {
+            EXPECT_EQ(corner.g, 255) << "the turned square's corner covered the background";
+        }
         EXPECT_EQ(Rgb(50, 50).g, 255);  // beyond the square: untouched
     }
 }

@@ -286,6 +286,10 @@ void AppManager::HideCommonGameResult() {
     SetActive(mCommonGameResult, false);
 }
 
+bool AppManager::IsCommonGameResultShown() const {
+    return mCommonGameResult && mCommonGameResult->activeSelf();
+}
+
 bool AppManager::ChangeGold(int gold) {
     SaveManager* save = SaveManager::instance;
     if (!save) return false;

@@ -64,6 +64,7 @@ class AppManager : public engine::Component, public GameShell {
     void ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel,
                               const std::string& desc) override;
     void HideCommonGameResult() override;
+    bool IsCommonGameResultShown() const override;
     bool ChangeGold(int gold) override;
     void HideGoldAnima();
     void ShowSetting();

@@ -32,6 +32,7 @@ class GameShell {
     virtual void ShowCommonGameResult(const std::array<int, 4>& data, Callback restart, Callback nextlevel,
                                       const std::string& desc) = 0;
     virtual void HideCommonGameResult() = 0;
+    virtual bool IsCommonGameResultShown() const = 0;
     virtual void ShowConfirm(const std::string& title, const std::string& desc, Callback close) = 0;
     virtual void HideConfirm() = 0;
     // `key` is the game key ("ChallengeUnblockPuzzleEscape"); the callback gets the chosen level.

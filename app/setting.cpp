@@ -10,7 +10,9 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "i18n/i18n_text.h"
 #include "i18n/language_manager.h"
 #include "i18n/language_screen.h"
 #include "tv/tv_focus_manager.h"
@@ -112,7 +114,14 @@ void Setting::OpenLanguageSelect() {
 void Setting::OnLanguageChange() {
     if (mRegion && LanguageManager::instance)
         mRegion->SetSprite(LanguageManager::instance->GetRegionSprite());
-    for (auto& [label, key] : mRowLabels) label->text = ShellText(key);
+    for (auto& [label, key] : mRowLabels) {
+        label->text = ShellText(key);
+        label->fontSize = kRowFontSize;
+        const float width = label->rectTransform()->rect().w;
+        label->fontSize = Zorvi::i18n_Text::FitFontSize(label->preferredWidth(), width, kRowFontSize);
+        // The fitted size is rounded up and can still be a pixel too wide.
+        while (label->fontSize > 12 && label->preferredWidth() > width) --label->fontSize;
+    }
 }
 
 }  // namespace App

@@ -29,6 +29,8 @@ class Setting : public engine::Component {
     engine::Text* mVersion = nullptr;
     // The rows' names (shell texts by key), kept in the current language.
     std::vector<std::pair<engine::Text*, std::string>> mRowLabels;
+    // The rows' names are drawn at this size, smaller where a language's word would not fit.
+    static constexpr int kRowFontSize = 34;
 
     // Runs the first time the screen is shown; it is hidden at app start.
     void Start() override;

@@ -69,7 +69,8 @@ Language* Language::Build(GameObject* parent, bool landscape) {
     const int columns = landscape ? 3 : 2;
     const Vec2 cell{landscape ? 300.0f : 270.0f, 150};
     const int rows = (int)std::size(kChoices) / columns;
-    Vec2 panelSize{columns * cell.x + 80, rows * cell.y + 190};
+    // The header band above the flags; below them a margin as wide as the sides' one.
+    Vec2 panelSize{columns * cell.x + 80, rows * cell.y + 150};
     GameObject* panel = Node(screen, "Panel", kCenter, {0, 0}, panelSize);
     AddSliced(panel, "Shell/setting_panel");
     AddImage(Node(panel, "Globe", kTop, {0, -26}, {76, 76}), "Emoji/🌐")->preserveAspect = true;

@@ -2,6 +2,8 @@
 // over a dimmed screen; and the entry points the application manager opens and closes it by.
 #include "app/confirm.h"
 
+#include <algorithm>
+
 #include "app/app_manager.h"
 #include "app/shared_screens.h"
 #include "app/shell_texts.h"
@@ -32,16 +34,20 @@ constexpr float kSideMargin = 48;
 static_assert(kBelowMessage >= kButtonBottom + kButtonHeight + 12,
               "the close button must fit under the message");
 
-// A message of a few lines is narrowed as far as it goes without taking another line, so its
-// lines come out about even: no last word or lone Han character on a line of its own.
+// A message whose paragraphs wrap onto one or two more lines is narrowed as far as it goes
+// without taking another line, so the wrapped lines come out about even: no last word or lone Han
+// character on a line of its own. Short paragraphs (a hint's "首字: 一") stay as they are.
 void BalanceLines(Text* desc) {
     RectTransform* rt = desc->rectTransform();
     const float full = rt->rect().w, height = desc->preferredHeight();
     desc->wrap = false;
-    const float line = desc->preferredHeight();
+    const float unwrapped = desc->preferredHeight();  // one line per paragraph
     desc->wrap = true;
-    const int lines = (int)(height / line + 0.5f);
-    if (lines < 2 || lines > 3) return;
+    const int paragraphs = 1 + (int)std::count(desc->text.begin(), desc->text.end(), '\n');
+    const float line = unwrapped / paragraphs;
+    const int added = (int)((height - unwrapped) / line + 0.5f);
+    if (added < 1 || added > 2) return;
+    const int lines = added + 1;         // of the longest paragraph, at most
     float lo = full / lines, hi = full;  // hi keeps the line count, lo is too narrow for it
     for (int i = 0; i < 12 && hi - lo > 2; ++i) {
         float mid = (lo + hi) / 2;

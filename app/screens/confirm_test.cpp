@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_manager.h"
 #include "app/games_data.h"
 #include "app/save_manager.h"
@@ -46,25 +48,30 @@ TEST_F(ConfirmTest, TheButtonSpeaksTheLanguageAndAShortMessageEndsOnAnEvenLine) 
     struct Case {
         const char* region;
         const char* button;
-        const char* message;  // two lines at the dialog's full width
+        const char* message;
+        int lines;  // at the dialog's full width the longest paragraph takes two
     } cases[] = {
-        {"CN", "确定", "答案的第一个字是：一心一意的一"},
-        {"US", "OK", "You need a little more gold to buy this hint for the level"},
+        {"CN", "确定", "答案的第一个字是：一心一意的一", 2},
+        {"US", "OK", "You need a little more gold to buy this hint for the level", 2},
+        // A hint: short lines, a blank one, then the meaning, which must not end on "快。" alone.
+        {"CN", "确定", "首字: 一\n尾字: 断\n\n比喻断绝关系。形容行事干脆爽快。", 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.region);
+        SCOPED_TRACE(c.message);
         Zorvi::LanguageManager::instance->SetRegion(c.region);
         am->ShowConfirm("T", c.message, nullptr);
         app->Step();
         EXPECT_EQ(app->Label("/Canvas/Confirm/Panel/Close"), c.button);
         Text* desc = confirm->mDesc;
         desc->wrap = false;
-        const float line = desc->preferredHeight();
+        const float paragraphs = 1 + std::count(desc->text.begin(), desc->text.end(), '\n');
+        const float line = desc->preferredHeight() / paragraphs;
+        const float unwrapped = desc->preferredWidth();  // the longest paragraph
         desc->wrap = true;
-        EXPECT_NEAR(desc->preferredHeight(), 2 * line, line / 2) << "two lines, not three";
+        EXPECT_NEAR(desc->preferredHeight(), c.lines * line, line / 2) << "no line more";
         EXPECT_FLOAT_EQ(PanelHeight(), desc->preferredHeight() + 222);
-        // Each of the two lines holds about half the text: none is left with a word or a character.
-        const float unwrapped = desc->preferredWidth();
+        // The wrapped lines hold about half the paragraph each: none is left with a word or a
+        // character.
         EXPECT_LT(desc->rectTransform()->rect().w, unwrapped / 2 + 3 * desc->fontSize);
         am->HideConfirm();
     }

@@ -43,8 +43,11 @@ GameObject* Row(GameObject* panel, Setting* setting, const std::string& name, co
     AddSliced(row, "Shell/setting_row", 0.8f);
     GameObject* icon = Node(row, "Icon", kLeft, {22, 0}, {64, 64});
     AddImage(icon, std::string("Emoji/") + emoji)->preserveAspect = true;
-    Text* label = AddText(Node(row, "Name", kLeft, kLeft, {100, 0}, {l.rowWidth - 300, 64}), ShellText(name),
-                          34, Color::RGB(0x6b4423), TextAlign::MiddleLeft);
+    // The name runs from the icon to the row's control: a switch or the flag, each within 160
+    // of the row's right edge.
+    Text* label =
+        AddText(Node(row, "Name", kLeft, kLeft, {100, 0}, {l.rowWidth - 100 - 172, 64}), ShellText(name),
+                Setting::kRowFontSize, Color::RGB(0x6b4423), TextAlign::MiddleLeft);
     label->bold = true;
     label->wrap = false;
     setting->mRowLabels.push_back({label, name});

@@ -19,6 +19,7 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "i18n/language_manager.h"
 #include "tv/tv_focus_manager.h"
 
@@ -185,6 +186,35 @@ TEST_F(SettingTest, RowsAreNamedInTheCurrentLanguageAndALockedLanguageRowIsGreye
                   !locked);
         App::testing::StopShell(app);
     }
+}
+
+// Each row's name is whole, in every language, and ends before the row's switch or flag: the
+// landscape rows are narrower, and the unlocked language row also carries an arrow.
+TEST_F(SettingTest, RowNamesFitBesideTheirControlsInEveryLanguage) {
+    for (const char* device : {"PhonePortrait", "PhoneLandscape", "TV"})
+        for (bool locked : {true, false}) {
+            SCOPED_TRACE(std::string(device) + (locked ? " locked" : " unlocked"));
+            app = App::testing::BootShell({.device = device, .lockLanguage = locked});
+            app->StepSeconds(1.2f);
+            App::AppManager::instance->ShowSetting();
+            app->StepSeconds(0.3f);
+            for (const char* region : {"CN", "US", "FR", "JP", "KR"}) {
+                Zorvi::LanguageManager::instance->SetRegion(region);
+                app->Step();
+                for (auto [row, control] : {std::pair{"Music", "SwitchBtn"}, std::pair{"Sound", "SwitchBtn"},
+                                            std::pair{"Language", "Flag"}}) {
+                    auto* name = app->Find(kPanel + std::string(row) + "/Name")->GetComponent<Text>();
+                    const Rect r = name->rectTransform()->ScreenRect();
+                    const Rect c = app->Find(kPanel + std::string(row) + "/" + control)
+                                       ->GetComponent<RectTransform>()
+                                       ->ScreenRect();
+                    EXPECT_LE(name->preferredWidth(), name->rectTransform()->rect().w + 0.5f)
+                        << region << " " << row << " is cut";
+                    EXPECT_LT(r.x + r.w, c.x) << region << " " << row << " runs under its control";
+                }
+            }
+            App::testing::StopShell(app);
+        }
 }
 
 }  // namespace

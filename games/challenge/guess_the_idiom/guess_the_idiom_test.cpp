@@ -18,6 +18,8 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/sprite.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -224,6 +226,7 @@ TEST_F(GuessTheIdiomTest, HardLevelsPayThirtyAndNormalOnesTwenty) {
         EXPECT_TRUE(Active(kResult)) << c.level;
         EXPECT_EQ(Gold() - before, c.reward) << c.level;
         App::AppManager::instance->HideCommonGameResult();
+        app->Step();  // the play screen takes its controls back
     }
 }
 
@@ -345,6 +348,48 @@ TEST_F(GuessTheIdiomTest, RestartKeepsTheArrangementAndNextLevelReportsToTheHost
     const Chars level2 = Buttons();
     EXPECT_EQ(std::count(level2.begin(), level2.end(), "十"), 2);
     EXPECT_EQ(StoredLevel(), 2);
+}
+
+// Whether `o` shows on screen: active, and no group above it faded out.
+bool Visible(GameObject* o) {
+    if (!o->activeInHierarchy()) return false;
+    for (GameObject* p = o; p; p = p->parent())
+        if (auto* g = p->GetComponent<engine::CanvasGroup>(); g && g->alpha <= 0) return false;
+    return true;
+}
+
+TEST_F(GuessTheIdiomTest, TheResultPanelCutsThroughNoVisibleControlOfThePlayScreen) {
+    for (const char* device : {"PhonePortrait", "PhoneLandscape", "TV"}) {
+        SCOPED_TRACE(device);
+        Boot(device);
+        Click(kMenu + "BtnStart");
+        TapAll(kLevel1Answer);
+        app->StepSeconds(1.3f);
+        const engine::Rect panel =
+            app->Find(kResult + "/Panel")->GetComponent<engine::RectTransform>()->ScreenRect();
+        int checked = 0;
+        for (auto* rt : app->Find(kPlay)->GetComponentsInChildren<engine::RectTransform>()) {
+            GameObject* o = rt->gameObject();
+            auto* text = o->GetComponent<engine::Text>();
+            if (!o->GetComponent<engine::Button>() && !(text && !text->text.empty())) continue;
+            if (!Visible(o)) continue;
+            ++checked;
+            const engine::Rect r = rt->ScreenRect();
+            const bool overlap = r.x < panel.x + panel.w && panel.x < r.x + r.w && r.y < panel.y + panel.h &&
+                                 panel.y < r.y + r.h;
+            EXPECT_FALSE(overlap) << o->Path() << " shows under the result panel";
+        }
+        EXPECT_GT(checked, 0) << "the level label stays in view";
+        // Closed by its button or by anyone else, the screen gives the controls back, usable.
+        PressResult("Restart");
+        app->Step();
+        EXPECT_TRUE(Visible(app->Find(kCharBox + "/0")));
+        TapAll(kLevel1Answer);
+        App::AppManager::instance->HideCommonGameResult();
+        app->Step();
+        Click(kPlay + "BtnGroup/Restart");
+        EXPECT_EQ(Slots(), (Chars{"", "", "", ""}));
+    }
 }
 
 TEST_F(GuessTheIdiomTest, AReplayedLevelPaysAgainAndLeavesTheStoredLevelAlone) {

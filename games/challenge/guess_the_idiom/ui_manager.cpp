@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -60,6 +61,24 @@ const engine::Color kBadgeColors[] = {engine::Color::RGB(0x5aa83c), engine::Colo
 void UIManager::Start() {
     InitMainMenu();
     if (Shell()) Shell()->TryShowTVFirst();
+}
+
+void UIManager::Update() {
+    // Back as soon as the result screen has gone, whichever way it was closed.
+    if (mControlsAside && !(Shell() && Shell()->IsCommonGameResultShown())) SetPlayControlsShown(true);
+}
+
+void UIManager::SetPlayControlsShown(bool shown) {
+    mControlsAside = !shown;
+    if (!GameRoot) return;
+    for (const char* name : {"IdiomPanel", "BtnGroup"}) {
+        GameObject* o = GameRoot->FindChild(name);
+        if (!o) continue;
+        auto* group = o->GetComponent<engine::CanvasGroup>();
+        if (!group) group = o->AddComponent<engine::CanvasGroup>();
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->blocksRaycasts = shown;
+    }
 }
 
 void UIManager::InitMainMenu() {
@@ -238,6 +257,7 @@ void UIManager::CheckPass() {
     Shell()->ShowCommonGameResult({record[0], record[1], record[2], record[3]},
                                   Guarded([this] { OnRestart(); }), Guarded([this] { OnNextLevel(); }),
                                   "答案: " + gm->GetIdiomResult());
+    SetPlayControlsShown(false);
     // Every pass pays, a replayed level too.
     Shell()->ChangeGold(App::Rules::kGoldPerPass * gm->GetLevelDiffNumber());
 }

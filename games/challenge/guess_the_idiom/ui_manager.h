@@ -36,6 +36,7 @@ class UIManager : public engine::Component {
     engine::GameObject* FxLayer = nullptr;
 
     void Start() override;
+    void Update() override;
 
     // Controls of the scene.
     void InitMainMenu();
@@ -66,8 +67,13 @@ class UIManager : public engine::Component {
     void ShowGameRoot();
     // The tapped character travels from its button to the slot it fills.
     void FlyToSlot(engine::Text* from, engine::Text* slot);
+    // While the result screen is up the slots, the grid and the buttons below step aside: the
+    // shell's panel stands where they are (over the grid's top row on a tall screen, across the
+    // grid on a wide one) and would cut through them. They keep their state for a restart.
+    void SetPlayControlsShown(bool shown);
     // Set by a pass until the slots are emptied, so the same answer is not rewarded twice.
     bool mPassed = false;
+    bool mControlsAside = false;
 };
 
 }  // namespace GuessTheIdiom

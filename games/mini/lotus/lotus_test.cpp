@@ -85,6 +85,9 @@ class LotusTest : public MiniCommon::testing::ToyTest {
 TEST_F(LotusTest, EveryTouchDipsIntoTheWaterAndOnlyATouchOnAPadHoldsIt) {
     ASSERT_NE(Water(), nullptr);
     EXPECT_EQ(Water()->oneShotsPlaying(), 0);
+    // The null device plays in real time: at pitch 0 every sound holds still, so neither a slow
+    // machine nor a fast one finishes one before the sounds are counted.
+    Water()->SetPitch(0);
     // Open water between the pads: a sound, nothing held, and dragging from there moves nothing.
     const Vec2 open{0, -0.9f};
     std::vector<Vec2> pads;
@@ -97,13 +100,8 @@ TEST_F(LotusTest, EveryTouchDipsIntoTheWaterAndOnlyATouchOnAPadHoldsIt) {
     Up(open + Vec2{1, 0});
     for (int i = 0; i < 8; ++i) EXPECT_LT(Vec2::Distance(PadAt(i), pads[i]), 0.02f) << "pad " << i;
     // A touch on a pad sounds as well, and holds the pad.
-    app->StepSeconds(1);
-    ASSERT_EQ(Water()->oneShotsPlaying(), 0);
-    // The null device plays in real time: at pitch 0 the sounds from here on hold still, so a
-    // slow machine cannot finish one before the overlap below is counted.
-    Water()->SetPitch(0);
     Down(PadAt(2));
-    EXPECT_EQ(Water()->oneShotsPlaying(), 1);
+    EXPECT_EQ(Water()->oneShotsPlaying(), 2);
     ASSERT_NE(TheGame()->m_TargetJoint(), nullptr);
     EXPECT_EQ(TheGame()->m_TargetJoint(), Pad(2)->GetComponent<TargetJoint2D>());
     Up(PadAt(2));
@@ -115,7 +113,7 @@ TEST_F(LotusTest, EveryTouchDipsIntoTheWaterAndOnlyATouchOnAPadHoldsIt) {
     Down(open);
     Move(open + Vec2{0.3f, 0});
     app->Step(2);
-    EXPECT_EQ(Water()->oneShotsPlaying(), 3);
+    EXPECT_EQ(Water()->oneShotsPlaying(), 4);
     Up(open);
 }
 

@@ -205,7 +205,6 @@ class Board {
         return static_cast<int>(((((cells >> mLine[i]) & kColumn) * kGather) >> 25) & 63);
     }
 
-
     int mCount = 0;
     int mHorizontalCount = 0;  // horizontal pieces come first internally
     int mBee = 0;

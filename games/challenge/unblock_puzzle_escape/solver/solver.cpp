@@ -19,7 +19,9 @@ namespace {
 
 constexpr uint8_t kNoPiece = UINT8_MAX;
 
-int SkipOf(uint8_t piece) { return piece == kNoPiece ? Board::kNoPiece : piece; }
+int SkipOf(uint8_t piece) {
+    return piece == kNoPiece ? Board::kNoPiece : piece;
+}
 
 }  // namespace
 
@@ -80,8 +82,8 @@ std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
             board.ForEachMove(here.state, here.occupancy, SkipOf(here.piece),
                               [&](State next, int piece, int offset, CellMask occupancy) {
                                   ++mStats.generated;
-                                  const StateKey key =
-                                      board.KeyAfter(here.key, piece, board.Offset(here.state, piece), offset);
+                                  const StateKey key = board.KeyAfter(
+                                      here.key, piece, board.Offset(here.state, piece), offset);
                                   const uint32_t index = static_cast<uint32_t>(mNodes.size());
                                   const uint32_t seen = mSeen.FindOrInsert(key, index);
                                   if (seen != StateTable::kMissing) {

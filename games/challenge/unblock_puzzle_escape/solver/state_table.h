@@ -12,10 +12,10 @@ using State = uint64_t;
 // places of the pieces before it. At most 5^16 < 2^38, so key and index share one 64-bit slot.
 using StateKey = uint64_t;
 
-// Linear probing over a power-of-two table whose size follows the search: it starts small and
-// doubles as it fills, so a small search touches a few kilobytes and a large one stays dense
-// enough to live in the core's own cache. Probing was a third of the solver's time while slots were
-// 16 bytes and the table kept the size of the largest search it had seen.
+// Linear probing over a power-of-two table whose size follows the searches: it doubles as it fills
+// and starts the next search at the size the last one needed, so a small search touches a few
+// kilobytes and back-to-back searches of one size never rehash. Probing was a third of the solver's
+// time while slots were 16 bytes and every search probed the table of the largest one seen.
 class StateTable {
   public:
     static constexpr uint32_t kMissing = UINT32_MAX;
@@ -35,7 +35,8 @@ class StateTable {
     // Returns the index stored for the key, or stores `index` (at most kMaxIndex) and returns
     // kMissing when the key is new.
     [[gnu::always_inline]] uint32_t FindOrInsert(StateKey key, uint32_t index) {
-        if ((mCount + 1) * kSpread > mSlots.size()) [[unlikely]] Grow();
+        if ((mCount + 1) * kSpread > mSlots.size()) [[unlikely]]
+            Grow();
         const uint64_t wanted = key << kIndexBits;
         for (size_t slot = Slot(key);; slot = (slot + 1) & mMask) {
             const uint64_t entry = mSlots[slot];
@@ -63,7 +64,8 @@ class StateTable {
 
   private:
     static constexpr size_t kFirstSlots = size_t{1} << 12;
-    // Slots per entry at most: probing slowed by half at one entry in two slots.
+    // Slots per entry at least. Measured on the generator's clusters: a table kept a quarter full
+    // probes about twice as fast as one grown twice on the way to half full.
     static constexpr size_t kSpread = 4;
     static constexpr uint64_t kIndexMask = (uint64_t{1} << kIndexBits) - 1;
     // No key reaches 2^38, so no entry is all ones.

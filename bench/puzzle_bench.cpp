@@ -36,7 +36,7 @@ void BM_SolveEveryLevel(benchmark::State& state) {
     const std::vector<Board> boards = TableBoards();
     Solver solver;
     std::vector<double> micros(boards.size());
-    uint64_t expanded = 0;
+    uint64_t expanded = 0, generated = 0;
     double seconds = 0;
     size_t buffers = 0;
     for (auto _ : state) {
@@ -48,6 +48,7 @@ void BM_SolveEveryLevel(benchmark::State& state) {
             micros[i] = s * 1e6;
             seconds += s;
             expanded += solver.Stats().expanded;
+            generated += solver.Stats().generated;
             buffers = std::max(buffers, solver.Stats().memoryBytes);
         }
     }
@@ -59,6 +60,7 @@ void BM_SolveEveryLevel(benchmark::State& state) {
         static_cast<double>(std::max_element(micros.begin(), micros.end()) - micros.begin() + 1);
     state.counters["total_ms"] = seconds * 1e3 / state.iterations();
     state.counters["expanded"] = static_cast<double>(expanded) / state.iterations();
+    state.counters["generated"] = static_cast<double>(generated) / state.iterations();
     state.counters["expanded_per_s"] = expanded / seconds;
     state.counters["buffers_KiB"] = buffers / 1024.0;
     state.counters["peak_rss_MiB"] = PeakMemoryMiB();

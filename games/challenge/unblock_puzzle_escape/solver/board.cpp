@@ -81,6 +81,11 @@ std::optional<Board> Board::Create(const std::vector<PiecePlace>& pieces, std::s
         if (p.bee) board.mBee = i;
         board.mStart |= State(p.horizontal ? p.x : p.y) << (3 * i);
     }
+    StateKey radix = 1;
+    for (int i = 0; i < board.mCount; ++i) {
+        board.mRadix[i] = radix;
+        radix *= static_cast<StateKey>(board.mMaxOffset[i] + 1);
+    }
     const int column = board.mLine[board.mBee];
     for (int r = 0; r <= kExitRow; ++r) {
         for (int y = r + 2; y < kSide; ++y) board.mBelowBee[r] |= CellMask{1} << (y * kSide + column);

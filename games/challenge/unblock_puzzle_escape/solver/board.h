@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "games/challenge/unblock_puzzle_escape/level_format.h"
@@ -14,6 +15,25 @@
 namespace ChallengeUnblockPuzzleEscape {
 
 using CellMask = uint64_t;  // bit 6 * row + column
+
+// kSlideRange[length - 2][offset][occupied cells of the line, bit k at offset k]: the lowest offset a
+// piece there can slide to (low nibble) and the highest (high nibble).
+using SlideRangeTable = std::array<std::array<std::array<uint8_t, 64>, kBoardSide>, 2>;
+constexpr SlideRangeTable MakeSlideRange() {
+    SlideRangeTable table{};
+    for (int length = 2; length <= 3; ++length) {
+        for (int at = 0; at + length <= kBoardSide; ++at) {
+            for (int line = 0; line < 64; ++line) {
+                int low = at, high = at;
+                while (low > 0 && !(line >> (low - 1) & 1)) --low;
+                while (high + length < kBoardSide && !(line >> (high + length) & 1)) ++high;
+                table[length - 2][at][line] = static_cast<uint8_t>(low | high << 4);
+            }
+        }
+    }
+    return table;
+}
+inline constexpr SlideRangeTable kSlideRange = MakeSlideRange();
 
 // A piece as the caller numbers it: its first (leftmost or topmost) cell and its shape.
 struct PiecePlace {
@@ -37,6 +57,7 @@ class Board {
     static constexpr int kMaxPieces = kMaxBlocks;
     // Row of the bee's first cell when it stands on the bottom of the board.
     static constexpr int kExitRow = kSide - 2;
+    static constexpr int kNoPiece = -1;
 
     // Checks the pieces (shape, bounds, overlap, exactly one bee: a vertical two-cell piece) and
     // returns the board, or nothing with the reason in `error`.
@@ -78,31 +99,58 @@ class Board {
 
     // Calls f(next, piece, offset) for every single slide, in internal piece numbering, until f
     // returns true; returns whether it was stopped. A callback that also takes a CellMask is given
-    // the next position's occupancy.
+    // the next position's occupancy. Pieces in order, each first toward its line's start, nearest
+    // slide first, then toward its end: the cluster's order of positions, and so the generator's
+    // choices, rest on this order.
     template <class F>
     bool ForEachMove(State state, F&& f) const {
-        const CellMask occ = Occupancy(state);
+        return ForEachMove(state, Occupancy(state), kNoPiece, std::forward<F>(f));
+    }
+
+    // The same from a position whose occupancy the caller already knows, leaving out the slides of
+    // piece `skip`. A search skips the piece that brought it to the position: any slide of that
+    // piece from here is one slide from the position before, so it was met one slide earlier.
+    template <class F>
+    bool ForEachMove(State state, CellMask occ, int skip, F&& f) const {
         for (int i = 0; i < mCount; ++i) {
+            if (i == skip) continue;
             const int shift = 3 * i;
             const int at = Offset(state, i);
-            const CellMask others = occ & ~mMask[i][at];
+            const std::array<CellMask, kSide>& masks = mMask[i];
+            const CellMask others = occ & ~masks[at];
+            // How far the piece can go, read off its line's free cells in one lookup instead of a
+            // walk that tests a cell mask per step.
+            const uint8_t range = kSlideRange[mLength[i] - 2][at][LineCells(i, others)];
+            const int lowest = range & 7, highest = range >> 4;
             const State base = state & ~(State{7} << shift);
             auto call = [&](int o) {
                 if constexpr (std::is_invocable_v<F, State, int, int, CellMask>) {
-                    return f(base | (State(o) << shift), i, o, others | mMask[i][o]);
+                    return f(base | (State(o) << shift), i, o, others | masks[o]);
                 } else {
                     return f(base | (State(o) << shift), i, o);
                 }
             };
-            for (int o = at - 1; o >= 0 && (mMask[i][o] & others) == 0; --o) {
+            for (int o = at - 1; o >= lowest; --o) {
                 if (call(o)) return true;
             }
-            for (int o = at + 1; o <= mMaxOffset[i] && (mMask[i][o] & others) == 0; ++o) {
+            for (int o = at + 1; o <= highest; ++o) {
                 if (call(o)) return true;
             }
         }
         return false;
     }
+
+    // The position's mixed-radix key (see StateKey): what the state tables store.
+    StateKey KeyOf(State state) const {
+        StateKey key = 0;
+        for (int i = 0; i < mCount; ++i) key += static_cast<StateKey>(Offset(state, i)) * mRadix[i];
+        return key;
+    }
+    // The key of the position `piece` reaches by sliding from `from` to `to`, given the key before.
+    StateKey KeyAfter(StateKey key, int piece, int from, int to) const {
+        return key + static_cast<StateKey>(static_cast<int64_t>(to - from)) * mRadix[piece];
+    }
+    const std::array<StateKey, kMaxPieces>& Radices() const { return mRadix; }
 
     // The stored-solution move that puts internal piece `piece` on `offset`.
     StoredMove ToMove(int piece, int offset) const {
@@ -148,6 +196,15 @@ class Board {
   private:
     Board() = default;
 
+    // The six cells of piece i's line in `cells`, bit k for offset k along the line.
+    int LineCells(int i, CellMask cells) const {
+        if (mHorizontal[i]) return static_cast<int>((cells >> (kSide * mLine[i])) & 63);
+        // A column's cells stand six bits apart; one multiplication gathers them side by side.
+        constexpr CellMask kColumn = 0x041041041041ull;
+        constexpr CellMask kGather = 0x2108421ull;  // 2^25 + 2^20 + ... + 2^0
+        return static_cast<int>(((((cells >> mLine[i]) & kColumn) * kGather) >> 25) & 63);
+    }
+
     int mCount = 0;
     int mHorizontalCount = 0;  // horizontal pieces come first internally
     int mBee = 0;
@@ -158,12 +215,12 @@ class Board {
     std::array<int, kMaxPieces> mLength{};
     std::array<int, kMaxPieces> mLine{};
     std::array<int, kMaxPieces> mMaxOffset{};
+    std::array<StateKey, kMaxPieces> mRadix{};  // places of the pieces before this one, multiplied
     std::array<std::array<CellMask, kSide>, kMaxPieces> mMask{};
-    std::array<CellMask, kSide> mBelowBee{};
+    std::array<CellMask, kSide> mBelowBee{};  // cells of the bee's column below a bee whose first row is r
     // Cells a horizontal piece on the bee's column must sweep to leave it to the left [0] or the right
     // [1]; every cell when the board's edge leaves no room.
-    std::array<std::array<std::array<CellMask, 2>, kSide>, kMaxPieces>
-        mEscape{};  // cells of the bee's column below a bee whose first row is r
+    std::array<std::array<std::array<CellMask, 2>, kSide>, kMaxPieces> mEscape{};
 };
 
 }  // namespace ChallengeUnblockPuzzleEscape

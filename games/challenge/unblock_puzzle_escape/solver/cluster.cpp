@@ -5,31 +5,42 @@
 
 namespace ChallengeUnblockPuzzleEscape {
 
-bool Cluster::Explore(const Board& board, State from, size_t maxStates) {
+[[gnu::flatten]] bool Cluster::Explore(const Board& board, State from, size_t maxStates) {
     mIndex.Clear();
     mStates.clear();
+    mReached.clear();
     mEdgeStart.clear();
     mEdges.clear();
     mDistance.clear();
     mMaxDistance = kUnsolvable;
     mKey = from;
+    mRadix = board.Radices();
+    mPieces = board.Count();
+    maxStates = std::min<size_t>(maxStates, size_t{StateTable::kMaxIndex} + 1);
 
     mStates.push_back(from);
-    mIndex.FindOrInsert(from, 0);
+    mReached.push_back({board.Occupancy(from), board.KeyOf(from)});
+    mIndex.FindOrInsert(mReached[0].key, 0);
     bool tooBig = false;
     for (size_t head = 0; head < mStates.size() && !tooBig; ++head) {
         mEdgeStart.push_back(static_cast<uint32_t>(mEdges.size()));
-        board.ForEachMove(mStates[head], [&](State next, int, int) {
-            const uint32_t fresh = static_cast<uint32_t>(mStates.size());
-            const uint32_t known = mIndex.FindOrInsert(next, fresh);
-            if (known == StateTable::kMissing) {
-                if (mStates.size() >= maxStates) return tooBig = true;
-                mStates.push_back(next);
-                mKey = std::min(mKey, next);
-            }
-            mEdges.push_back(known == StateTable::kMissing ? fresh : known);
-            return false;
-        });
+        const State state = mStates[head];
+        const Reached here = mReached[head];
+        board.ForEachMove(state, here.occupancy, Board::kNoPiece,
+                          [&](State next, int piece, int offset, CellMask occupancy) {
+                              const StateKey key =
+                                  board.KeyAfter(here.key, piece, board.Offset(state, piece), offset);
+                              const uint32_t fresh = static_cast<uint32_t>(mStates.size());
+                              const uint32_t known = mIndex.FindOrInsert(key, fresh);
+                              if (known == StateTable::kMissing) {
+                                  if (mStates.size() >= maxStates) return tooBig = true;
+                                  mStates.push_back(next);
+                                  mReached.push_back({occupancy, key});
+                                  mKey = std::min(mKey, next);
+                              }
+                              mEdges.push_back(known == StateTable::kMissing ? fresh : known);
+                              return false;
+                          });
     }
     if (tooBig) {
         mStates.clear();
@@ -59,6 +70,12 @@ bool Cluster::Explore(const Board& board, State from, size_t maxStates) {
         mMaxDistance = mDistance[at];
     }
     return true;
+}
+
+uint32_t Cluster::IndexOf(State state) const {
+    StateKey key = 0;
+    for (int i = 0; i < mPieces; ++i) key += ((state >> (3 * i)) & 7) * mRadix[i];
+    return mIndex.Find(key);
 }
 
 std::string ClusterName(const Board& board, const Cluster& cluster) {

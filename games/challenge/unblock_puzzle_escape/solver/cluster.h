@@ -1,6 +1,7 @@
 // A whole cluster (every position reachable from one) with each position's distance to a pass.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ class Cluster {
     // Clearing slides from position i, or kUnsolvable when no passed position is reachable.
     int DistanceAt(size_t i) const { return mDistance[i]; }
     // Index of a position of this cluster, or StateTable::kMissing.
-    uint32_t IndexOf(State state) const { return mIndex.Find(state); }
+    uint32_t IndexOf(State state) const;
     int MaxDistance() const { return mMaxDistance; }
     // The smallest packed state: the same for every position of the cluster, so it names the cluster.
     State Key() const { return mKey; }
@@ -35,7 +36,15 @@ class Cluster {
 
   private:
     StateTable mIndex;
+    std::array<StateKey, Board::kMaxPieces> mRadix{};  // the explored board's, to key IndexOf
+    int mPieces = 0;
     std::vector<State> mStates;
+    // What the forward sweep needs of each position besides its state; dropped after the sweep.
+    struct Reached {
+        CellMask occupancy;
+        StateKey key;
+    };
+    std::vector<Reached> mReached;
     std::vector<uint32_t> mEdgeStart;
     std::vector<uint32_t> mEdges;
     std::vector<int8_t> mDistance;

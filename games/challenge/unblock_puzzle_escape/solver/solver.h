@@ -45,20 +45,22 @@ class Solver {
   private:
     struct Node {
         State state;
+        CellMask occupancy;
+        StateKey key;
         uint32_t parent;
         uint8_t piece, offset;
         uint8_t moves;     // slides from the start on the best path known
         uint8_t blockers;  // Board::LowerBound: slides still to make at least
+        bool closed;       // best-first: expanded, so `moves` is final
     };
     // Answers a position that needs no search; false when it must be searched.
     bool Trivial(const Board& board, State from, std::optional<Solution>& answer);
-    void Start(State from, int blockers);
+    void Start(const Board& board, State from);
     std::optional<Solution> PathTo(const Board& board, uint32_t goal);
 
     StateTable mSeen;
     std::vector<Node> mNodes;                     // breadth-first: also the queue
-    std::vector<std::vector<uint32_t>> mBuckets;  // best-first: nodes by moves + blockers
-    std::vector<bool> mClosed;
+    std::vector<std::vector<uint32_t>> mBuckets;  // best-first: open nodes by moves + blockers
     SolveStats mStats;
 };
 

@@ -79,7 +79,7 @@ GameObject* SharedScreens::BuildResult(GameObject* canvas) {
     GameObject* ribbon = Node(dai, "Ribbon", kCenter, {0, -56}, {560, 120});
     AddImage(ribbon, "Shell/result_ribbon");
     // The ribbon's title, on its band below the stars.
-    Text* passed = AddText(Node(ribbon, "Title", kCenter, {0, -12}, {360, 50}), "", 34, {1, 1, 1, 1});
+    Text* passed = AddText(Node(ribbon, "Title", kCenter, {0, -7}, {360, 46}), "", 30, {1, 1, 1, 1});
     passed->bold = true;
     passed->wrap = false;
     passed->shadowColor = Color::RGB(0x8a2a06, 0.8f);

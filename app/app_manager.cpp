@@ -188,7 +188,7 @@ void AppManager::BackKey() {
             return;
         }
     }
-    if (!mShowDashboard()) return;
+    if (!mShowDashboard() && !mFallbackToDashboard) return;
     GameObject* container = GameObject::Find("GameContainer");
     if (container && container->childCount() > 0) JumpToDashboard();
 }
@@ -237,6 +237,8 @@ bool AppManager::LoadGame(const Zorvi::Game* game) {
 }
 
 void AppManager::ShowHomeControl(bool on) {
+    // Only where there is a dashboard to go back to.
+    on = on && (mShowDashboard() || mFallbackToDashboard);
     if (GameObject* home = mRTBtnGroup ? mRTBtnGroup->FindChild("Dashboard") : nullptr) home->SetActive(on);
 }
 

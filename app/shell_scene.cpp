@@ -120,20 +120,20 @@ void BuildShellScene(Scene& scene) {
             TextAlign::MiddleLeft)
         ->bold = true;
 
-    // Top-right buttons: settings, and in dashboard mode the way back to it.
+    // Top-right buttons: settings, and the way back to the dashboard (shown only in dashboard
+    // mode, or when a build whose entry game cannot open falls back to the dashboard).
     GameObject* rt = Node(canvasObj, "RTBtnGroup", kTopRight, {-24, -20}, {200, 84});
     GameObject* setting = Node(rt, "Setting", kRight, {0, 0}, {84, 84});
     AddImage(setting, "Shell/gear");
     AddButton(setting, [] {
         if (AppManager::instance) AppManager::instance->ShowSetting();
     });
-    if (Zorvi::GamesData::EntryType() == "*") {
-        GameObject* home = Node(rt, "Dashboard", kRight, {-100, 0}, {84, 84});
-        AddImage(home, "Shell/home");
-        AddButton(home, [] {
-            if (AppManager::instance) AppManager::instance->JumpToDashboard();
-        });
-    }
+    GameObject* home = Node(rt, "Dashboard", kRight, {-100, 0}, {84, 84});
+    AddImage(home, "Shell/home");
+    AddButton(home, [] {
+        if (AppManager::instance) AppManager::instance->JumpToDashboard();
+    });
+    home->SetActive(false);
 
     // The shared screens, in drawing order (later ones above earlier ones).
     GameObject* dashboard = SharedScreens::BuildDashboard(canvasObj);

@@ -232,6 +232,23 @@ TEST_F(DashboardTest, AnEntryGameWithoutAModuleOpensOnTheDashboardWithTheNotice)
     EXPECT_TRUE(Dashboard()->activeSelf());
     EXPECT_TRUE(Notice()->showing());  // its time runs once the dashboard is on screen
     EXPECT_EQ(app->Find("GameContainer")->childCount(), 0);
+
+    // The dashboard it fell back to works as the dashboard mode's: a game opens from it, and
+    // both Home and Back come back to it.
+    for (bool byBack : {false, true}) {
+        ASSERT_TRUE(app->Click(kList + "/Row2/SteelBall")) << app->lastError;
+        app->Step(3);
+        ASSERT_EQ(app->Find("GameContainer")->childCount(), 1) << byBack;
+        ASSERT_NE(app->Find(kHome), nullptr);
+        EXPECT_TRUE(app->Find(kHome)->activeSelf()) << byBack;
+        if (byBack)
+            app->PressKey(Key::Escape);
+        else
+            ASSERT_TRUE(app->Click(kHome)) << app->lastError;
+        app->Step(3);
+        EXPECT_EQ(app->Find("GameContainer")->childCount(), 0) << byBack;
+        EXPECT_TRUE(Dashboard()->activeSelf()) << byBack;
+    }
 }
 
 TEST_F(DashboardTest, ARegionChangeRelabelsTitlesAndTiles) {

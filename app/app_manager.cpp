@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/audio_manager.h"
+#include "app/common_game_result.h"
+#include "app/confirm.h"
 #include "app/dashboard_manager.h"
 #include "app/games_data.h"
 #include "app/native_handler.h"
@@ -34,11 +36,13 @@ using engine::Log;
 using engine::Str;
 
 namespace {
+const std::string kSettingBase = "/Canvas/Setting/Panel/";
+
 void PushFocus(const FocusData& data, const std::string& base) {
     if (TVFocusManager::instance) TVFocusManager::instance->PushFocusData(data, base);
 }
-void PopFocus() {
-    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+void PopFocus(const std::string& base) {
+    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData(base);
 }
 // The loaded game's root, as every game module is instantiated.
 constexpr const char* kGameRoot = "/GameContainer/Game(Clone)/";
@@ -255,7 +259,7 @@ void AppManager::JumpToDashboard() {
     // Update), whether this ran from a tap (before the frame's updates) or from an update.
     mReleaseUnused = true;
     // Closing an open settings screen takes its focus map with it, as its own close does.
-    if (mSetting && mSetting->activeSelf()) PopFocus();
+    if (mSetting && mSetting->activeSelf()) PopFocus(kSettingBase);
     SetActive(mSetting, false);
     if (AudioManager::instance) AudioManager::instance->PlayOrStopMusic();
     NativeHandler::CallNative("ShowDashboard", "");
@@ -281,7 +285,7 @@ void AppManager::ShowCommonGameResult(const std::array<int, 4>& data, Callback r
     SharedScreens::ShowResult(mCommonGameResult, data, std::move(restart), std::move(nextlevel), desc);
     if (!alreadyOpen)
         PushFocus({{"NextLevel", "", "", "Restart", ""}, {"Restart", "", "", "", "NextLevel"}},
-                  "/Canvas/CommonGameResult/Panel/BtnGroup/");
+                  CommonGameResult::kFocusBase);
 }
 
 void AppManager::HideCommonGameResult() {
@@ -331,13 +335,13 @@ void AppManager::ShowSetting() {
         map.push_back({"Language", "Sound/SwitchBtn", "PrivacyPolice", "", ""});
     map.push_back(
         {"PrivacyPolice", Zorvi::GamesData::LockLanguage() ? "Sound/SwitchBtn" : "Language", "", "", ""});
-    PushFocus(map, "/Canvas/Setting/Panel/");
+    PushFocus(map, kSettingBase);
 }
 
 void AppManager::HideSetting() {
     if (AudioManager::instance) AudioManager::instance->PlayBtnSound();
     SetActive(mSetting, false);
-    PopFocus();
+    PopFocus(kSettingBase);
 }
 
 void AppManager::ShowConfirm(const std::string& title, const std::string& desc, Callback close) {
@@ -346,7 +350,7 @@ void AppManager::ShowConfirm(const std::string& title, const std::string& desc, 
     bool alreadyOpen = mConfirm && mConfirm->activeSelf();
     SetActive(mConfirm, true);
     SharedScreens::SetConfirm(mConfirm, title, desc, std::move(close));
-    if (!alreadyOpen) PushFocus({{"Close", "", "", "", ""}}, "/Canvas/Confirm/Panel/");
+    if (!alreadyOpen) PushFocus({{"Close", "", "", "", ""}}, Confirm::kFocusBase);
 }
 
 void AppManager::HideConfirm() {
@@ -385,7 +389,7 @@ void AppManager::OnSelectLevel(int levelNum) {
 void AppManager::HideCommonLevelSelector() {
     if (!mCommonLevelSelector || !mCommonLevelSelector->activeSelf()) return;
     SetActive(mCommonLevelSelector, false);
-    PopFocus();
+    PopFocus(SharedScreens::kLevelSelectorBase);
 }
 
 void AppManager::TryShowTVFirst() {

@@ -138,14 +138,14 @@ void CommonGameResult::OnRestart() {
     callback cb = std::move(restart);
     restart = nullptr;
     if (cb) cb();
-    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData(kFocusBase);
 }
 
 void CommonGameResult::OnNextLevel() {
     callback cb = std::move(nextlevel);
     nextlevel = nullptr;
     if (cb) cb();
-    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData(kFocusBase);
 }
 
 void CommonGameResult::ClaimBonus1X() {

@@ -20,6 +20,8 @@ namespace App {
 
 class CommonGameResult : public engine::Component {
   public:
+    // Where its buttons' focus map points (TV).
+    static constexpr const char* kFocusBase = "/Canvas/CommonGameResult/Panel/BtnGroup/";
     using callback = std::function<void()>;
 
     // Scene references.

@@ -22,7 +22,7 @@ void Confirm::TriggerCloseCB() {
     // game closing it as well) would pop some other screen's focus map and run the callback twice.
     if (!mOpen) return;
     mOpen = false;
-    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData(kFocusBase);
     // Cleared before it runs: the callback may well open the dialog again with a new one.
     callback cb = std::move(mCloseCB);
     mCloseCB = nullptr;

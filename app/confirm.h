@@ -15,6 +15,8 @@ namespace App {
 
 class Confirm : public engine::Component {
   public:
+    // Where its focus map points (TV).
+    static constexpr const char* kFocusBase = "/Canvas/Confirm/Panel/";
     using callback = std::function<void()>;
 
     engine::RectTransform* mPanel = nullptr;

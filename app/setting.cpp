@@ -105,9 +105,10 @@ void Setting::OpenLanguageSelect() {
         lines.back().push_back(code);
     }
     std::string current = LanguageManager::instance ? LanguageManager::instance->GetRegion() : "";
-    tv->PushFocusData(DashboardFocusMap(lines, "Close", current), "/Canvas/Setting/Language/Panel/");
+    static const std::string kBase = "/Canvas/Setting/Language/Panel/";
+    tv->PushFocusData(DashboardFocusMap(lines, "Close", current), kBase);
     language->mOnHide = [] {
-        if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+        if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData(kBase);
     };
 }
 

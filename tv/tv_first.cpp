@@ -26,7 +26,7 @@ void TVFirst::OnAgree() {
     engine::Prefs::SetInt("TVFirst", kAgreed);
     engine::Prefs::Save();
     gameObject()->SetActive(false);
-    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData(kBasePath);
 }
 
 // Nothing is stored, so the screen comes back at the next start.

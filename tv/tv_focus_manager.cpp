@@ -1,6 +1,7 @@
 // The focus stack, key handling and the gliding highlight frame.
 #include "tv/tv_focus_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -66,26 +67,58 @@ void TVFocusManager::ReplaceFocusData(const FocusData& data, const std::string& 
 
 void TVFocusManager::PopFocusData() {
     if (!mPendingPushes.empty()) {
-        *mPendingPushes.back() = true;
+        *mPendingPushes.back().takenBack = true;
         mPendingPushes.pop_back();
         return;
     }
     --mIndex;
 }
 
+void TVFocusManager::PopFocusData(const std::string& basePath) {
+    for (size_t i = mPendingPushes.size(); i-- > 0;) {
+        if (mPendingPushes[i].basePath != basePath) continue;
+        *mPendingPushes[i].takenBack = true;
+        mPendingPushes.erase(mPendingPushes.begin() + (long)i);
+        return;
+    }
+    const int top = std::min(mIndex, kSlots - 1);
+    for (int i = top; i >= 1; --i) {
+        if (!mFocusList[i] || mFocusList[i]->mBasePath != basePath) continue;
+        // The maps above it move down a slot, so each still sits on the one it opened over.
+        for (int j = i; j < top; ++j) mFocusList[j] = std::move(mFocusList[j + 1]);
+        mFocusList[top].reset();
+        --mIndex;
+        return;
+    }
+    PopFocusData();
+}
+
 void TVFocusManager::AddFocusData(const FocusData& data, const std::string& basePath, bool replace) {
+    // A screen that changes its map before its push has landed (shown again, a tab switched)
+    // changes what that push brings: the map of the screen as it was would point at controls
+    // it no longer has.
+    if (replace && !mPendingPushes.empty() && mPendingPushes.back().basePath == basePath) {
+        *mPendingPushes.back().data = data;
+        return;
+    }
     auto takenBack = std::make_shared<bool>(false);
-    if (!replace) mPendingPushes.push_back(takenBack);
+    auto map = std::make_shared<FocusData>(data);
+    // The slot a replacement is meant for: the top of the stack once the pushes still waiting
+    // have landed. A screen closed before its replacement lands has left that slot, and the
+    // replacement must not land on the map of the screen below.
+    const int slot = mIndex + (int)mPendingPushes.size();
+    if (!replace) mPendingPushes.push_back({takenBack, basePath, map});
     if (replace) {
         // A newer replacement of the base map wins over one still waiting: the screen that asked
         // for the older one (the dashboard, left for a game at once) is gone by the time it lands.
         if (mPendingReplace) *mPendingReplace = true;
         mPendingReplace = takenBack;
     }
-    Invoke("AddFocusData", 0.1f, [this, data, basePath, replace, takenBack] {
-        std::erase(mPendingPushes, takenBack);
+    Invoke("AddFocusData", 0.1f, [this, map, basePath, replace, takenBack, slot] {
+        std::erase_if(mPendingPushes, [&](const PendingPush& p) { return p.takenBack == takenBack; });
         if (mPendingReplace == takenBack) mPendingReplace = nullptr;
         if (*takenBack || !mTVBuild) return;
+        if (replace && mIndex != slot) return;
         if (!replace) ++mIndex;
         // A push past the last slot, or onto a slot below 0 after extra pops, is not written:
         // the index still moves so that the matching pop lands back on the map below, and
@@ -95,7 +128,7 @@ void TVFocusManager::AddFocusData(const FocusData& data, const std::string& base
                            " not used"));
             return;
         }
-        mFocusList[mIndex].emplace(data, basePath);
+        mFocusList[mIndex].emplace(*map, basePath);
         RectTransform* gui = mFocusList[mIndex]->GetCurrGUI();
         if (!gui) {
             Log::Error("ReplaceFocusData no gui!");

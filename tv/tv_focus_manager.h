@@ -50,6 +50,10 @@ class TVFocusManager : public engine::Component, public FocusMaps {
     // At once. A screen that closes before its push has taken effect takes that push back
     // instead, so the map below keeps its slot.
     void PopFocusData() override;
+    // The same for the newest map of the screen at `basePath`, wherever it stands: a screen
+    // closed out of the order the screens opened in takes its own map, not the one on top.
+    // When the screen has no map on the stack, as PopFocusData().
+    void PopFocusData(const std::string& basePath);
 
     Focus* GetFocus();
     void MoveTVFocus(int ori);
@@ -64,7 +68,12 @@ class TVFocusManager : public engine::Component, public FocusMaps {
   private:
     void AddFocusData(const FocusData& data, const std::string& basePath, bool replace);
     // Pushes waiting for their 0.1 s, oldest first; a pop marks the newest one taken back.
-    std::vector<std::shared_ptr<bool>> mPendingPushes;
+    struct PendingPush {
+        std::shared_ptr<bool> takenBack;
+        std::string basePath;
+        std::shared_ptr<FocusData> data;  // what it brings when it lands
+    };
+    std::vector<PendingPush> mPendingPushes;
     std::shared_ptr<bool> mPendingReplace;  // the replacement still waiting, if any
     void CreateFrame();
     void GlideFrame(engine::RectTransform* target);

@@ -58,7 +58,7 @@ void TVPrivacy::OnPrev() {
 
 void TVPrivacy::OnClose() {
     gameObject()->SetActive(false);
-    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData();
+    if (TVFocusManager::instance) TVFocusManager::instance->PopFocusData(kBasePath);
 }
 
 void ShowTVPrivacy() {

@@ -128,6 +128,45 @@ TEST_F(FocusGuardTest, AScreenClosedBeforeItsMapTakesOverLeavesTheStackAsItWas) 
     EXPECT_EQ(Focused(), kGear);
 }
 
+TEST_F(FocusGuardTest, ScreensClosedOutOfTheirOrderTakeTheirOwnMapsAndLateMapsLandNowhereElse) {
+    Boot("TV");
+    fm()->PushFocusData({{kGear, "", "", "", ""}}, "");
+    app->StepSeconds(0.12f);
+    // The level selector opened over a dialog, the dialog closed first: whether their maps are
+    // still waiting or already in use, the selector keeps its own.
+    for (bool landed : {false, true}) {
+        SCOPED_TRACE(landed ? "landed" : "waiting");
+        am()->ShowConfirm("T", "D", nullptr);
+        app->Step();
+        am()->ShowCommonLevelSelector("ChallengeGuessTheIdiom", 161, [](int) {});
+        if (landed) app->StepSeconds(0.2f);
+        am()->HideConfirm();
+        app->StepSeconds(0.2f);
+        EXPECT_EQ(fm()->mIndex, 2);
+        EXPECT_EQ(fm()->GetFocus()->mBasePath, "/Canvas/CommonLevelSelector/Panel/");
+        am()->HideCommonLevelSelector();
+        EXPECT_EQ(Focused(), kGear);
+    }
+
+    // Shown again before its map landed, with fewer levels (no second tab): the map that lands
+    // is the screen's new one.
+    am()->ShowCommonLevelSelector("ChallengeGuessTheIdiom", 161, [](int) {});
+    app->Step();
+    am()->ShowCommonLevelSelector("ChallengeUnblockPuzzleEscape", 40, [](int) {});
+    app->StepSeconds(0.2f);
+    EXPECT_EQ(fm()->mIndex, 2);
+    ASSERT_NE(fm()->GetFocus()->GetCurrGUI(), nullptr);
+    // Its tab switched and the screen closed before the new map landed: the map below stays.
+    am()->ShowCommonLevelSelector("ChallengeGuessTheIdiom", 161, [](int) {});
+    app->StepSeconds(0.2f);
+    am()->ActiveLevelTab(101);
+    am()->HideCommonLevelSelector();
+    app->StepSeconds(0.2f);
+    EXPECT_EQ(fm()->mIndex, 1);
+    EXPECT_EQ(Focused(), kGear);
+    EXPECT_FALSE(app->Logged("no gui"));
+}
+
 TEST_F(FocusGuardTest, GoingBackToTheDashboardOverOpenSettingsTakesTheirMapAlong) {
     Boot("TV");
     fm()->PushFocusData({{kGear, "", "", "", ""}}, "");

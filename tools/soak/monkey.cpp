@@ -105,7 +105,7 @@ class Monkey {
   private:
     void Note(std::string what) {
         mRecent.push_back("frame " + std::to_string(mApp.runner().frame()) + ": " + std::move(what));
-        if (mRecent.size() > 10) mRecent.pop_front();
+        if (mRecent.size() > 40) mRecent.pop_front();
     }
     static std::string At(Vec2 p) { return std::to_string((int)p.x) + "," + std::to_string((int)p.y); }
 

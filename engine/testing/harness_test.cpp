@@ -130,7 +130,7 @@ TEST_F(HarnessTest, ALabelDrawsTheSameAfterItsFontClosedWhileItStoodStill) {
 
     // Standing still, the label keeps its texture and no longer needs a font at all.
     const int renders = label->renderCount();
-    app->StepSeconds(FontLibrary::kUnusedSeconds + 0.5f);
+    app->StepSeconds(float(FontLibrary::kUnusedSeconds + FontLibrary::kSweepSeconds) + 0.1f);
     EXPECT_EQ(FontLibrary::OpenFontCount(), 0u);
     EXPECT_EQ(shot("still.png"), before);
 

@@ -30,7 +30,8 @@ struct State {
     std::array<std::array<FontFile, 2>, 4> files;
     std::optional<FontFile> emojiFile;
     std::map<std::tuple<int, int, bool>, OpenFont> fonts;
-    double clock = 0;  // the time EndFrame was last given
+    double clock = 0;      // the time EndFrame was last given
+    double lastSweep = 0;  // when EndFrame last looked for sizes to close
     TTF_Font* emoji = nullptr;
     bool emojiOpenFailed = false;
     std::unordered_map<std::string, SurfacePtr> emojiGlyphs;
@@ -172,26 +173,36 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
 void FontLibrary::EndFrame(double now) {
     State& s = S();
     // A clock that went back (a new scene restarts it) starts every font's wait afresh.
-    if (now < s.clock)
+    if (now < s.clock) {
         for (auto& [key, open] : s.fonts) open.lastUsed = now;
+        s.lastSweep = now;
+    }
     s.clock = now;
-    bool closed = false;
-    for (auto it = s.fonts.begin(); it != s.fonts.end();) {
-        OpenFont& open = it->second;
+    for (auto& [key, open] : s.fonts)
         if (open.usedThisFrame) {
             open.usedThisFrame = false;
             open.lastUsed = now;
-        } else if (open.font && now - open.lastUsed >= kUnusedSeconds) {
-            TTF_CloseFont(open.font);
+        }
+    // Sizes fall out of use one a frame as an animation passes through them; closing them in
+    // batches gives the allocator its memory back once per sweep, not once per frame.
+    if (now - s.lastSweep < kSweepSeconds) return;
+    s.lastSweep = now;
+    bool closed = false;
+    for (auto it = s.fonts.begin(); it != s.fonts.end();) {
+        if (it->second.font && now - it->second.lastUsed >= kUnusedSeconds) {
+            TTF_CloseFont(it->second.font);
             it = s.fonts.erase(it);
             closed = true;
-            continue;
+        } else {
+            ++it;
         }
-        ++it;
     }
 #if defined(__GLIBC__)
-    // A face's tables are many small blocks the allocator would otherwise keep for itself.
+    // A face's tables are many small blocks, and the allocator keeps freed ones for itself unless
+    // told to give them back (a millisecond or two, so once per sweep at most).
     if (closed) malloc_trim(0);
+#else
+    (void)closed;
 #endif
 }
 

@@ -41,10 +41,12 @@ class FontLibrary {
     static TTF_Font* Get(FontFace face, int pixelSize, bool bold);
     // Each opened size holds its own copy of the face's tables (megabytes for a CJK face), and
     // labels pass through many sizes while they animate: a size nobody has asked for in
-    // kUnusedSeconds is closed, and opened again if it is asked for later. Called once a frame
-    // where no one holds a font (after drawing), with a clock in seconds.
+    // kUnusedSeconds is closed at the next sweep (one every kSweepSeconds), and opened again if
+    // it is asked for later. Called once a frame where no one holds a font (after drawing), with
+    // a clock in seconds.
     static void EndFrame(double now);
     static constexpr double kUnusedSeconds = 2.0;
+    static constexpr double kSweepSeconds = 1.0;
     // Sizes currently open (emoji excluded), for tests and benchmarks.
     static size_t OpenFontCount();
     // The colour emoji font at its single bitmap strike; nullptr when it is not installed.

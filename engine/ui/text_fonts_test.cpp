@@ -77,25 +77,22 @@ TEST_F(TextFontsTest, SizesUnusedForAWhileCloseAndSizesInUseStay) {
     FontLibrary::EndFrame(100);
     EXPECT_EQ(FontLibrary::OpenFontCount(), 3u);
 
-    // One size goes on being asked for, the other two were asked for at 100 only.
-    const double period = FontLibrary::kUnusedSeconds;
-    for (double t = 100.25; t < 100 + period; t += 0.25) {
-        EXPECT_EQ(FontLibrary::Get(FontFace::SC, 30, false), kept);
+    // One size goes on being asked for every frame; the other two were asked for at 100 only.
+    const double unused = FontLibrary::kUnusedSeconds, latest = unused + FontLibrary::kSweepSeconds;
+    for (double t = 100 + 1 / 60.0; t < 100 + latest + 0.1; t += 1 / 60.0) {
+        EXPECT_EQ(FontLibrary::Get(FontFace::SC, 30, false), kept) << "the size in use was reopened";
         FontLibrary::EndFrame(t);
-        EXPECT_EQ(FontLibrary::OpenFontCount(), 3u) << "closed early, at " << t;
+        if (t < 100 + unused) {
+            ASSERT_EQ(FontLibrary::OpenFontCount(), 3u) << "closed early, at " << t;
+        }
     }
-    FontLibrary::Get(FontFace::SC, 30, false);
-    FontLibrary::EndFrame(100 + period);
-    EXPECT_EQ(FontLibrary::OpenFontCount(), 1u);
-    EXPECT_EQ(FontLibrary::Get(FontFace::SC, 30, false), kept) << "the size in use is never reopened";
-    FontLibrary::EndFrame(100 + period);
+    EXPECT_EQ(FontLibrary::OpenFontCount(), 1u) << "unused sizes are closed by the sweep after their wait";
 
     // A clock that restarts (a new scene) is no reason to close anything at once.
     FontLibrary::EndFrame(1);
+    FontLibrary::EndFrame(1 + unused - 0.1);
     EXPECT_EQ(FontLibrary::OpenFontCount(), 1u);
-    FontLibrary::EndFrame(1 + period / 2);
-    EXPECT_EQ(FontLibrary::OpenFontCount(), 1u);
-    FontLibrary::EndFrame(1 + period);
+    FontLibrary::EndFrame(1 + latest + 0.1);
     EXPECT_EQ(FontLibrary::OpenFontCount(), 0u);
 }
 
@@ -112,7 +109,7 @@ TEST_F(TextFontsTest, TextDrawnAfterItsSizeClosedIsTheSame) {
     FontLibrary::EndFrame(0);
     const std::vector<Uint8> before = draw();
     FontLibrary::EndFrame(0);
-    FontLibrary::EndFrame(FontLibrary::kUnusedSeconds);
+    FontLibrary::EndFrame(FontLibrary::kUnusedSeconds + FontLibrary::kSweepSeconds);
     EXPECT_EQ(FontLibrary::OpenFontCount(), 0u);
     EXPECT_EQ(draw(), before) << "reopened, the size draws exactly as before";
     EXPECT_EQ(FontLibrary::OpenFontCount(), 1u);

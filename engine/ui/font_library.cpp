@@ -18,9 +18,9 @@ namespace {
 
 // One opened face at one size and weight, and when a caller last asked for it.
 struct OpenFont {
-    TTF_Font* font = nullptr;     // nullptr: the file could not be opened (remembered, not retried)
-    bool usedThisFrame = true;    // asked for since the last EndFrame
-    double lastUsed = 0;          // EndFrame's clock when it was last seen used
+    TTF_Font* font = nullptr;   // nullptr: the file could not be opened (remembered, not retried)
+    bool usedThisFrame = true;  // asked for since the last EndFrame
+    double lastUsed = 0;        // EndFrame's clock when it was last seen used
 };
 
 struct State {

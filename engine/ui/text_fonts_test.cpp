@@ -101,7 +101,8 @@ TEST_F(TextFontsTest, TextDrawnAfterItsSizeClosedIsTheSame) {
     st.pixelSize = 41;
     st.bold = true;
     auto draw = [&] {
-        SurfacePtr s(RenderTextSurface("看图猜成语 Go 🐄\n第<color=#c03020>1</color>关", st, Color{}, 260, 120));
+        SurfacePtr s(
+            RenderTextSurface("看图猜成语 Go 🐄\n第<color=#c03020>1</color>关", st, Color{}, 260, 120));
         EXPECT_GT(InkOf(s.get()).pixels, 500);
         const Uint8* p = (const Uint8*)s->pixels;
         return std::vector<Uint8>(p, p + (size_t)s->pitch * s->h);

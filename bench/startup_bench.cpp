@@ -17,6 +17,7 @@
 
 #include "app/native_handler.h"
 #include "app/shell_test_support.h"
+#include "engine/ui/font_library.h"
 #include "games/modules.h"
 
 extern char** environ;
@@ -93,17 +94,20 @@ struct SilentHost : App::Host {
 // Resident memory of the idiom game: on its menu, in its first level, and back on the menu.
 void IdiomMemory(benchmark::State& state) {
     double menu = 0, level = 0, back = 0;
+    size_t menuFonts = 0, laterFonts = 0;
     for (auto _ : state) {
         App::NativeHandler::SetHost(&gHost);
         Games::RegisterModules();
         auto app = App::testing::BootShell({.entry = "Challenge/GuessTheIdiom", .size = std::nullopt});
         app->StepSeconds(1.5f);
         menu = ResidentMb();
+        menuFonts = engine::FontLibrary::OpenFontCount();
         app->Click("/GameContainer/Game(Clone)/Canvas/MainMenu/BtnStart");
         app->StepSeconds(1.5f);
         level = ResidentMb();
         app->StepSeconds(1.5f);
         back = ResidentMb();
+        laterFonts = engine::FontLibrary::OpenFontCount();
         App::testing::StopShell(app);
         App::NativeHandler::SetHost(nullptr);
     }
@@ -111,6 +115,10 @@ void IdiomMemory(benchmark::State& state) {
     state.counters["level1_rss_mb"] = level;
     state.counters["level1_later_rss_mb"] = back;
     state.counters["level1_added_mb"] = level - menu;
+    // Settled: the sizes its labels passed through while they animated in have been closed.
+    state.counters["level1_later_added_mb"] = back - menu;
+    state.counters["fonts_open_menu"] = (double)menuFonts;
+    state.counters["fonts_open_level1_later"] = (double)laterFonts;
 }
 
 }  // namespace

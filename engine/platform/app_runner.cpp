@@ -25,6 +25,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/immediate_gui.h"
 
 namespace engine {
@@ -447,6 +448,8 @@ void AppRunner::Frame() {
     }
     if (shots != mConfig.screenshots.end())
         for (auto& path : shots->second) SaveScreenshot(path);
+    // Drawn: nothing holds a font now, so sizes no label has used for a while may close.
+    FontLibrary::EndFrame(Time::realtimeSinceStartup());
     if (mWindow) {
         if (draw) {
             SDL_RenderPresent(mRenderer);

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/ui_builder.h"
 
 using namespace engine;
@@ -108,6 +110,37 @@ TEST_F(HarnessTest, ScreenshotShowsWhatIsDrawnAndLabelsRenderOnlyWhenChanged) {
     EXPECT_EQ(pixel(300, 750), (std::array<int, 3>{255, 0, 0}));      // the button
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
+}
+
+TEST_F(HarnessTest, ALabelDrawsTheSameAfterItsFontClosedWhileItStoodStill) {
+    auto shot = [&](const char* name) {
+        std::string path = app->dataDir() + "/" + name;
+        EXPECT_TRUE(app->Screenshot(path));
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    label->text = "Go 看图";
+    app->Step();
+    const std::string before = shot("before.png");
+    label->fontSize = 48;  // a size it passes through, as labels do while they animate
+    app->Step();
+    label->fontSize = 32;
+    app->Step();
+    EXPECT_GE(FontLibrary::OpenFontCount(), 2u);
+
+    // Standing still, the label keeps its texture and no longer needs a font at all.
+    const int renders = label->renderCount();
+    app->StepSeconds(float(FontLibrary::kUnusedSeconds + FontLibrary::kSweepSeconds) + 0.1f);
+    EXPECT_EQ(FontLibrary::OpenFontCount(), 0u);
+    EXPECT_EQ(shot("still.png"), before);
+
+    label->text = "Gone";
+    app->Step();
+    label->text = "Go 看图";
+    app->Step();
+    EXPECT_EQ(label->renderCount(), renders + 2);
+    EXPECT_EQ(FontLibrary::OpenFontCount(), 1u);
+    EXPECT_EQ(shot("after.png"), before) << "the reopened font draws the label as before";
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The fonts the platform finds, a per-size font cache and the rendered emoji glyph cache.
 #include "engine/ui/font_library.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -12,13 +16,22 @@
 namespace engine {
 namespace {
 
+// One opened face at one size and weight, and when a caller last asked for it.
+struct OpenFont {
+    TTF_Font* font = nullptr;   // nullptr: the file could not be opened (remembered, not retried)
+    bool usedThisFrame = true;  // asked for since the last EndFrame
+    double lastUsed = 0;        // EndFrame's clock when it was last seen used
+};
+
 struct State {
     bool ready = false;
     bool startedTtf = false;
     // Files per face and weight ([face][bold]); empty path = nothing usable.
     std::array<std::array<FontFile, 2>, 4> files;
     std::optional<FontFile> emojiFile;
-    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
+    std::map<std::tuple<int, int, bool>, OpenFont> fonts;
+    double clock = 0;      // the time EndFrame was last given
+    double lastSweep = 0;  // when EndFrame last looked for sizes to close
     TTF_Font* emoji = nullptr;
     bool emojiOpenFailed = false;
     std::unordered_map<std::string, SurfacePtr> emojiGlyphs;
@@ -39,8 +52,8 @@ std::string Join(const std::vector<std::string>& names) {
 }
 
 void CloseAll(State& s) {
-    for (auto& [key, font] : s.fonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : s.fonts)
+        if (open.font) TTF_CloseFont(open.font);
     s.fonts.clear();
     if (s.emoji) TTF_CloseFont(s.emoji);
     s.emoji = nullptr;
@@ -139,7 +152,10 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
     int f = std::clamp((int)face, 0, 3);
     pixelSize = std::max(pixelSize, 1);
     auto key = std::make_tuple(f, pixelSize, bold);
-    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    if (auto it = s.fonts.find(key); it != s.fonts.end()) {
+        it->second.usedThisFrame = true;
+        return it->second.font;
+    }
     const FontFile& file = s.files[f][bold ? 1 : 0];
     TTF_Font* font = nullptr;
     if (!file.path.empty()) {
@@ -150,8 +166,50 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
             TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
     // Failures are remembered too, so a broken file is reported once, not every frame.
-    s.fonts[key] = font;
+    s.fonts[key] = OpenFont{font, true, s.clock};
     return font;
+}
+
+void FontLibrary::EndFrame(double now) {
+    State& s = S();
+    // A clock that went back (a new scene restarts it) starts every font's wait afresh.
+    if (now < s.clock) {
+        for (auto& [key, open] : s.fonts) open.lastUsed = now;
+        s.lastSweep = now;
+    }
+    s.clock = now;
+    for (auto& [key, open] : s.fonts)
+        if (open.usedThisFrame) {
+            open.usedThisFrame = false;
+            open.lastUsed = now;
+        }
+    // Sizes fall out of use one a frame as an animation passes through them; closing them in
+    // batches gives the allocator its memory back once per sweep, not once per frame.
+    if (now - s.lastSweep < kSweepSeconds) return;
+    s.lastSweep = now;
+    bool closed = false;
+    for (auto it = s.fonts.begin(); it != s.fonts.end();) {
+        if (it->second.font && now - it->second.lastUsed >= kUnusedSeconds) {
+            TTF_CloseFont(it->second.font);
+            it = s.fonts.erase(it);
+            closed = true;
+        } else {
+            ++it;
+        }
+    }
+#if defined(__GLIBC__)
+    // A face's tables are many small blocks, and the allocator keeps freed ones for itself unless
+    // told to give them back (a millisecond or two, so once per sweep at most).
+    if (closed) malloc_trim(0);
+#else
+    (void)closed;
+#endif
+}
+
+size_t FontLibrary::OpenFontCount() {
+    size_t n = 0;
+    for (auto& [key, open] : S().fonts) n += open.font != nullptr;
+    return n;
 }
 
 TTF_Font* FontLibrary::Emoji() {

@@ -36,9 +36,19 @@ class FontLibrary {
     // Closes every opened font and drops the emoji glyphs. Get() after this initialises again.
     static void Shutdown();
 
-    // The face at this pixel size, opened on first use and kept until Shutdown (callers may hold
-    // the pointer). nullptr only when the machine has no usable font at all.
+    // The face at this pixel size, opened on first use. The pointer is good until the end of the
+    // frame: ask again rather than keep it. nullptr only when the machine has no usable font at all.
     static TTF_Font* Get(FontFace face, int pixelSize, bool bold);
+    // Each opened size holds its own copy of the face's tables (megabytes for a CJK face), and
+    // labels pass through many sizes while they animate: a size nobody has asked for in
+    // kUnusedSeconds is closed at the next sweep (one every kSweepSeconds), and opened again if
+    // it is asked for later. Called once a frame where no one holds a font (after drawing), with
+    // a clock in seconds.
+    static void EndFrame(double now);
+    static constexpr double kUnusedSeconds = 2.0;
+    static constexpr double kSweepSeconds = 1.0;
+    // Sizes currently open (emoji excluded), for tests and benchmarks.
+    static size_t OpenFontCount();
     // The colour emoji font at its single bitmap strike; nullptr when it is not installed.
     static TTF_Font* Emoji();
     // One emoji (a codepoint or a whole ZWJ / flag / keycap sequence) rendered once at the strike

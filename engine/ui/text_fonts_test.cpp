@@ -67,6 +67,55 @@ TEST_F(TextFontsTest, FontsAreOpenedOncePerFaceSizeAndWeight) {
     EXPECT_GT(FontLibrary::EmojiAscent(), cow->h / 2);
 }
 
+TEST_F(TextFontsTest, SizesUnusedForAWhileCloseAndSizesInUseStay) {
+    FontLibrary::Init();  // nothing open yet
+    FontLibrary::EndFrame(100);
+    TTF_Font* kept = FontLibrary::Get(FontFace::SC, 30, false);
+    ASSERT_TRUE(kept);
+    FontLibrary::Get(FontFace::SC, 31, false);
+    FontLibrary::Get(FontFace::SC, 30, true);
+    FontLibrary::EndFrame(100);
+    EXPECT_EQ(FontLibrary::OpenFontCount(), 3u);
+
+    // One size goes on being asked for every frame; the other two were asked for at 100 only.
+    const double unused = FontLibrary::kUnusedSeconds, latest = unused + FontLibrary::kSweepSeconds;
+    for (double t = 100 + 1 / 60.0; t < 100 + latest + 0.1; t += 1 / 60.0) {
+        EXPECT_EQ(FontLibrary::Get(FontFace::SC, 30, false), kept) << "the size in use was reopened";
+        FontLibrary::EndFrame(t);
+        if (t < 100 + unused) {
+            ASSERT_EQ(FontLibrary::OpenFontCount(), 3u) << "closed early, at " << t;
+        }
+    }
+    EXPECT_EQ(FontLibrary::OpenFontCount(), 1u) << "unused sizes are closed by the sweep after their wait";
+
+    // A clock that restarts (a new scene) is no reason to close anything at once.
+    FontLibrary::EndFrame(1);
+    FontLibrary::EndFrame(1 + unused - 0.1);
+    EXPECT_EQ(FontLibrary::OpenFontCount(), 1u);
+    FontLibrary::EndFrame(1 + latest + 0.1);
+    EXPECT_EQ(FontLibrary::OpenFontCount(), 0u);
+}
+
+TEST_F(TextFontsTest, TextDrawnAfterItsSizeClosedIsTheSame) {
+    TextStyle st;
+    st.pixelSize = 41;
+    st.bold = true;
+    auto draw = [&] {
+        SurfacePtr s(
+            RenderTextSurface("看图猜成语 Go 🐄\n第<color=#c03020>1</color>关", st, Color{}, 260, 120));
+        EXPECT_GT(InkOf(s.get()).pixels, 500);
+        const Uint8* p = (const Uint8*)s->pixels;
+        return std::vector<Uint8>(p, p + (size_t)s->pitch * s->h);
+    };
+    FontLibrary::EndFrame(0);
+    const std::vector<Uint8> before = draw();
+    FontLibrary::EndFrame(0);
+    FontLibrary::EndFrame(FontLibrary::kUnusedSeconds + FontLibrary::kSweepSeconds);
+    EXPECT_EQ(FontLibrary::OpenFontCount(), 0u);
+    EXPECT_EQ(draw(), before) << "reopened, the size draws exactly as before";
+    EXPECT_EQ(FontLibrary::OpenFontCount(), 1u);
+}
+
 TEST_F(TextFontsTest, MissingFontsAreNamedOnceAndTheDefaultSansStandsIn) {
     std::vector<std::string> errors;
     Log::SetSink([&](LogLevel level, const std::string& line) {

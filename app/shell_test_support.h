@@ -63,7 +63,9 @@ inline void StopShell(std::unique_ptr<engine::testing::Harness>& app) {
 class ShellScreenTest : public ::testing::Test {
   protected:
     void Boot(const std::string& device) {
-        app = BootShell({.device = device});
+        BootOptions options;
+        options.device = device;
+        app = BootShell(options);
         app->StepSeconds(1);  // the launcher has given way to the main phase
     }
     void TearDown() override { StopShell(app); }

@@ -46,7 +46,16 @@ SDL_Texture* RenderDevice::CreateTexture(SDL_Surface* s) {
         s = converted.get();
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sRenderer, s);
+    SDL_Texture* t = nullptr;
+    if (sSoftware) {
+        t = SDL_CreateTexture(sRenderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    } else {
+        t = SDL_CreateTextureFromSurface(sRenderer, s);
+    }
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (SDL_MUSTLOCK(s) == 0 && AllOpaque(s)) SDL_SetTextureUserData(t, &gOpaqueMark);
@@ -73,8 +82,9 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
     if (!mRaster) return nullptr;
     if (mGeneration != RenderDevice::generation()) {
         // Shared sprites outlive a renderer (tests, a resized headless surface): start afresh.
-        for (auto& [key, tex] : mTextures) tex.release();  // the old renderer freed them with itself
+        for (auto& [key, tex] : mTextures) (void)tex.release();  // the old renderer freed them with itself
         mTextures.clear();
+        mStretched.Clear();
         mGeneration = RenderDevice::generation();
     }
     // Keep the aspect of the art; bucket by the larger side.
@@ -104,6 +114,10 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
     }
     mTextures.emplace(key, TexturePtr(tex));
     return tex;
+}
+
+SDL_Texture* Sprite::StretchedTexture(SDL_Texture* texture, int w, int h) {
+    return mGeneration == RenderDevice::generation() ? mStretched.Get(texture, w, h) : nullptr;
 }
 
 std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surface) {

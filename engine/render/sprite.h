@@ -12,6 +12,7 @@
 
 #include "engine/core/live_count.h"
 #include "engine/core/math.h"
+#include "engine/render/stretch_cache.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -44,6 +45,9 @@ class Sprite {
     SDL_Texture* TextureFor(int w, int h);
     // How many sizes are rasterised now (tests check the bucketing).
     size_t cachedTextureCount() const { return mTextures.size(); }
+    // One of this sprite's textures stretched to exactly w x h (see StretchCache), or nullptr.
+    SDL_Texture* StretchedTexture(SDL_Texture* texture, int w, int h);
+    size_t stretchedTextureCount() const { return mStretched.size(); }
 
     // How many sprites exist now (cached or not): a screen that was left must give its back.
     static std::size_t LiveCount() { return engine::LiveCount<Sprite>::count(); }
@@ -62,6 +66,7 @@ class Sprite {
     Border mBorder;
     Rasterizer mRaster;
     std::map<std::pair<int, int>, TexturePtr> mTextures;
+    StretchCache mStretched;
     unsigned mGeneration = 0;  // the renderer the textures belong to
     bool mReported = false;    // art that cannot be drawn is logged once, not every frame
     engine::LiveCount<Sprite> mLive;

@@ -52,8 +52,16 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
     if (!ReachesClip(ren, dst, angle, center)) return true;  // nothing of it would show
     SDL_Texture* tex = sprite.TextureFor((int)std::ceil(r.w), (int)std::ceil(r.h));
     if (!tex) return false;
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // Copies the renderer turns or flips (its own test, to the letter) stretch the whole texture.
+    const double turn = angle;
+    const bool turnedOrFlipped = flip != 0 || (int)(turn / 360) != turn / 360;
+    int texW, texH;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    if ((texW != (int)dst.w || texH != (int)dst.h) &&
+        StretchCache::SameAsStretchedCopy(ren, dst, turnedOrFlipped))
+        if (SDL_Texture* exact = sprite.StretchedTexture(tex, (int)dst.w, (int)dst.h)) tex = exact;
     SetTint(tex, tint, std::fmod(angle, 360.0f) == 0);
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     return SDL_RenderCopyExF(ren, tex, nullptr, &dst, angle, &center, (SDL_RendererFlip)flip) == 0;
 }
 

@@ -1,0 +1,78 @@
+// Ready-stretched copies of textures: made with the renderer's own linear stretch, kept per size.
+#include "engine/render/stretch_cache.h"
+
+#include <algorithm>
+
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+namespace {
+// Copies drawn at one size a frame or two ago and not since are an animated size passing by; a
+// sprite shown at a few sizes at once keeps them all, within a bound.
+constexpr unsigned kStaleFrames = 2;
+constexpr size_t kMaxEntries = 8;
+
+// The pixels of a texture CreateTexture made for the software renderer, as a surface that
+// borrows them (nullptr when the texture cannot be read).
+SurfacePtr Borrow(SDL_Texture* t) {
+    Uint32 format;
+    int access, w, h;
+    if (SDL_QueryTexture(t, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != RenderDevice::kPixelFormat)
+        return nullptr;
+    void* pixels;
+    int pitch;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(t);  // a software texture's pixels stay where they are
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format));
+}
+}  // namespace
+
+SDL_Texture* StretchCache::Get(SDL_Texture* source, int w, int h) {
+    if (!source || w <= 0 || h <= 0 || !RenderDevice::isSoftware()) return nullptr;
+    const unsigned now = RenderDevice::frame();
+    for (Entry& e : mEntries)
+        if (e.source == source && e.w == w && e.h == h) {
+            e.lastFrame = now;
+            return e.texture.get();
+        }
+    SurfacePtr from = Borrow(source);
+    if (!from) return nullptr;
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat));
+    if (!to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return nullptr;
+    TexturePtr texture(RenderDevice::CreateTexture(to.get()));
+    if (!texture) return nullptr;
+    std::erase_if(mEntries, [&](const Entry& e) { return e.lastFrame + kStaleFrames < now; });
+    if (mEntries.size() >= kMaxEntries)
+        mEntries.erase(std::min_element(mEntries.begin(), mEntries.end(), [](const Entry& a, const Entry& b) {
+            return a.lastFrame < b.lastFrame;
+        }));
+    mEntries.push_back({source, w, h, std::move(texture), now});
+    return mEntries.back().texture.get();
+}
+
+void StretchCache::Clear() {
+    // Textures of a renderer that is gone went with it.
+    for (Entry& e : mEntries) (void)e.texture.release();
+    mEntries.clear();
+}
+
+bool StretchCache::SameAsStretchedCopy(SDL_Renderer* ren, const SDL_FRect& dst, bool turnedOrFlipped) {
+    float sx, sy;
+    SDL_RenderGetScale(ren, &sx, &sy);
+    if (sx != 1 || sy != 1) return false;
+    if (turnedOrFlipped) return true;
+    // The target rectangle as the renderer rounds it.
+    const int x = (int)dst.x, y = (int)dst.y, w = (int)dst.w, h = (int)dst.h;
+    int outW, outH;
+    if (SDL_GetRendererOutputSize(ren, &outW, &outH) != 0) return false;
+    // Running off the target, the whole texture is stretched to a scratch surface first.
+    if (x < 0 || y < 0 || x + w > outW || y + h > outH) return true;
+    if (!SDL_RenderIsClipEnabled(ren)) return true;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(ren, &clip);
+    return x >= clip.x && y >= clip.y && x + w <= clip.x + clip.w && y + h <= clip.y + clip.h;
+}
+
+}  // namespace engine

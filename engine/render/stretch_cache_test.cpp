@@ -1,0 +1,123 @@
+// Ready-stretched textures: drawn 1:1 they give the renderer's own stretched pixels, and are kept.
+#include "engine/render/stretch_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/render/render_device.h"
+
+using namespace engine;
+
+namespace {
+
+class StretchCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, RenderDevice::kPixelFormat);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        RenderDevice::SetRenderer(renderer);
+        // Art with soft edges and translucent parts: every channel varies across it.
+        SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, RenderDevice::kPixelFormat));
+        for (int y = 0; y < art->h; ++y)
+            for (int x = 0; x < art->w; ++x)
+                ((Uint32*)art->pixels)[y * art->pitch / 4 + x] =
+                    SDL_MapRGBA(art->format, x * 7, y * 11, (x * y) % 256, (x + y) % 3 ? 255 : 90 + x * 4);
+        texture.reset(RenderDevice::CreateTexture(art.get()));
+        ASSERT_TRUE(texture);
+    }
+    void TearDown() override {
+        cache.Clear();
+        texture.reset();
+        RenderDevice::SetRenderer(nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // Draws `tex` at dst over a patterned background and returns the target's pixels.
+    std::vector<Uint32> Draw(SDL_Texture* tex, SDL_FRect dst, double angle, SDL_RendererFlip flip,
+                             const SDL_Rect* clip, Uint8 alpha) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        for (int i = 0; i < 8; ++i) {
+            SDL_SetRenderDrawColor(renderer, 30 * i, 200 - 20 * i, 90, 255);
+            SDL_Rect band{0, i * 15, 160, 15};
+            SDL_RenderFillRect(renderer, &band);
+        }
+        SDL_RenderSetClipRect(renderer, clip);
+        SDL_SetTextureAlphaMod(tex, alpha);
+        SDL_SetTextureColorMod(tex, 255, 220, 180);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_FPoint centre{dst.w * 0.4f, dst.h * 0.6f};
+        SDL_RenderCopyExF(renderer, tex, nullptr, &dst, angle, &centre, flip);
+        SDL_RenderPresent(renderer);
+        const Uint32* p = (const Uint32*)surface->pixels;
+        return std::vector<Uint32>(p, p + surface->w * surface->h);
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    TexturePtr texture;
+    StretchCache cache;
+};
+
+TEST_F(StretchCacheTest, DrawnOneToOneItGivesTheRenderersOwnStretchedPixels) {
+    const SDL_Rect inner{10, 5, 140, 100}, tight{50, 30, 30, 30};
+    struct Case {
+        const char* what;
+        SDL_FRect dst;
+        double angle;
+        SDL_RendererFlip flip;
+        const SDL_Rect* clip;
+        Uint8 alpha;
+    } cases[] = {
+        {"enlarged, blended", {20.6f, 10.2f, 91.7f, 57.3f}, 0, SDL_FLIP_NONE, nullptr, 255},
+        {"shrunk, faded", {3.0f, 40.9f, 29.5f, 17.2f}, 0, SDL_FLIP_NONE, nullptr, 128},
+        {"inside the clip", {20.0f, 10.0f, 80.0f, 50.0f}, 0, SDL_FLIP_NONE, &inner, 255},
+        {"running off the target", {-30.4f, 70.5f, 120.0f, 80.0f}, 0, SDL_FLIP_NONE, nullptr, 255},
+        {"running off the target, clipped", {100.2f, -20.7f, 90.0f, 60.0f}, 0, SDL_FLIP_NONE, &inner, 200},
+        {"turned", {40.3f, 20.8f, 70.0f, 45.0f}, 33.5, SDL_FLIP_NONE, nullptr, 255},
+        {"turned and clipped", {40.3f, 20.8f, 70.0f, 45.0f}, -71, SDL_FLIP_NONE, &tight, 255},
+        {"flipped", {12.0f, 8.0f, 61.0f, 44.0f}, 0, SDL_FLIP_HORIZONTAL, nullptr, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool turned = c.angle != 0 || c.flip != SDL_FLIP_NONE;
+        SDL_RenderSetClipRect(renderer, c.clip);
+        ASSERT_TRUE(StretchCache::SameAsStretchedCopy(renderer, c.dst, turned));
+        SDL_Texture* exact = cache.Get(texture.get(), (int)c.dst.w, (int)c.dst.h);
+        ASSERT_NE(exact, nullptr);
+        const std::vector<Uint32> expected = Draw(texture.get(), c.dst, c.angle, c.flip, c.clip, c.alpha);
+        const std::vector<Uint32> got = Draw(exact, c.dst, c.angle, c.flip, c.clip, c.alpha);
+        EXPECT_TRUE(expected == got);
+    }
+}
+
+TEST_F(StretchCacheTest, AClipCuttingAnUpturnedCopyInsideTheTargetIsLeftToTheRenderer) {
+    const SDL_Rect clip{30, 20, 50, 40};
+    SDL_RenderSetClipRect(renderer, &clip);
+    EXPECT_FALSE(StretchCache::SameAsStretchedCopy(renderer, {20, 10, 80, 50}, false));
+    EXPECT_TRUE(StretchCache::SameAsStretchedCopy(renderer, {20, 10, 80, 50}, true));
+    EXPECT_TRUE(StretchCache::SameAsStretchedCopy(renderer, {35, 25, 20, 20}, false));
+}
+
+TEST_F(StretchCacheTest, KeepsSizesInUseAndDropsOnesAnAnimationPassedBy) {
+    SDL_Texture* a = cache.Get(texture.get(), 50, 30);
+    EXPECT_EQ(cache.Get(texture.get(), 50, 30), a) << "kept, not stretched again";
+    // An animated size: a new one each frame, while 50 x 30 stays in use.
+    for (int f = 0; f < 20; ++f) {
+        RenderDevice::NextFrame();
+        EXPECT_EQ(cache.Get(texture.get(), 50, 30), a);
+        ASSERT_NE(cache.Get(texture.get(), 60 + f, 40 + f), nullptr);
+    }
+    EXPECT_LE(cache.size(), 4u);
+    // A renderer that does not draw with the CPU scales for free: nothing is kept for it.
+    RenderDevice::SetRenderer(nullptr);
+    cache.Clear();
+    EXPECT_EQ(cache.Get(texture.get(), 50, 30), nullptr);
+    RenderDevice::SetRenderer(renderer);
+}
+
+}  // namespace

@@ -85,6 +85,7 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
         for (auto& [key, tex] : mTextures) (void)tex.release();  // the old renderer freed them with itself
         mTextures.clear();
         mStretched.Clear();
+        mTurned.Clear();
         mGeneration = RenderDevice::generation();
     }
     // Keep the aspect of the art; bucket by the larger side.
@@ -118,6 +119,12 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
 
 SDL_Texture* Sprite::StretchedTexture(SDL_Texture* texture, int w, int h) {
     return mGeneration == RenderDevice::generation() ? mStretched.Get(texture, w, h) : nullptr;
+}
+
+bool Sprite::TurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& dst, double angle,
+                        SDL_FPoint centre, int flip, TurnCache::Copy& out) {
+    return mGeneration == RenderDevice::generation() &&
+           mTurned.Get(ren, texture, dst, angle, centre, flip, out);
 }
 
 std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surface) {

@@ -62,6 +62,18 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
         StretchCache::SameAsStretchedCopy(ren, dst, turnedOrFlipped))
         if (SDL_Texture* exact = sprite.StretchedTexture(tex, (int)dst.w, (int)dst.h)) tex = exact;
     SetTint(tex, tint, std::fmod(angle, 360.0f) == 0);
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(tex, &blend);
+    TurnCache::Copy turned;
+    if (turnedOrFlipped && blend == SDL_BLENDMODE_BLEND &&
+        sprite.TurnedCopy(ren, tex, dst, turn, center, flip, turned)) {
+        if (!turned.texture) return true;  // nothing of it shows
+        SetTint(turned.texture, tint, false);
+        int w, h;
+        SDL_QueryTexture(turned.texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect at{turned.dx, turned.dy, w, h};
+        return SDL_RenderCopy(ren, turned.texture, nullptr, &at) == 0;
+    }
     return SDL_RenderCopyExF(ren, tex, nullptr, &dst, angle, &center, (SDL_RendererFlip)flip) == 0;
 }
 

@@ -13,9 +13,9 @@ namespace {
 constexpr unsigned kStaleFrames = 2;
 constexpr size_t kMaxEntries = 8;
 
-// The pixels of a texture CreateTexture made for the software renderer, as a surface that
-// borrows them (nullptr when the texture cannot be read).
-SurfacePtr Borrow(SDL_Texture* t) {
+}  // namespace
+
+SurfacePtr BorrowTexturePixels(SDL_Texture* t) {
     Uint32 format;
     int access, w, h;
     if (SDL_QueryTexture(t, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
@@ -27,7 +27,6 @@ SurfacePtr Borrow(SDL_Texture* t) {
     SDL_UnlockTexture(t);  // a software texture's pixels stay where they are
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format));
 }
-}  // namespace
 
 SDL_Texture* StretchCache::Get(SDL_Texture* source, int w, int h) {
     if (!source || w <= 0 || h <= 0 || !RenderDevice::isSoftware()) return nullptr;
@@ -37,7 +36,7 @@ SDL_Texture* StretchCache::Get(SDL_Texture* source, int w, int h) {
             e.lastFrame = now;
             return e.texture.get();
         }
-    SurfacePtr from = Borrow(source);
+    SurfacePtr from = BorrowTexturePixels(source);
     if (!from) return nullptr;
     SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat));
     if (!to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return nullptr;

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// The pixels of a texture RenderDevice::CreateTexture made for the software renderer, as a
+// surface that borrows them (nullptr when they cannot be read). Valid while the texture lives.
+SurfacePtr BorrowTexturePixels(SDL_Texture* texture);
+
 // The software renderer stretches a texture anew on every copy whose size differs from the
 // texture's (into a scratch surface when it is blended, turned or runs off the target). A copy
 // stretched once with the same linear filter and drawn 1:1 gives the same pixels for a fraction of

@@ -1,18 +1,19 @@
-// Ready-stretched textures: drawn 1:1 they give the renderer's own stretched pixels, and are kept.
-#include "engine/render/stretch_cache.h"
-
+// Ready-stretched and ready-turned copies of textures: drawn 1:1 they give the renderer's own
+// pixels, and are kept while they are used.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "engine/render/render_device.h"
+#include "engine/render/stretch_cache.h"
+#include "engine/render/turn_cache.h"
 
 using namespace engine;
 
 namespace {
 
-class StretchCacheTest : public ::testing::Test {
+class TextureCopiesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -31,6 +32,7 @@ class StretchCacheTest : public ::testing::Test {
     }
     void TearDown() override {
         cache.Clear();
+        turns.Clear();
         texture.reset();
         RenderDevice::SetRenderer(nullptr);
         SDL_DestroyRenderer(renderer);
@@ -38,8 +40,7 @@ class StretchCacheTest : public ::testing::Test {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     // Draws `tex` at dst over a patterned background and returns the target's pixels.
-    std::vector<Uint32> Draw(SDL_Texture* tex, SDL_FRect dst, double angle, SDL_RendererFlip flip,
-                             const SDL_Rect* clip, Uint8 alpha) {
+    void Background(const SDL_Rect* clip) {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         for (int i = 0; i < 8; ++i) {
@@ -48,22 +49,34 @@ class StretchCacheTest : public ::testing::Test {
             SDL_RenderFillRect(renderer, &band);
         }
         SDL_RenderSetClipRect(renderer, clip);
-        SDL_SetTextureAlphaMod(tex, alpha);
-        SDL_SetTextureColorMod(tex, 255, 220, 180);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_FPoint centre{dst.w * 0.4f, dst.h * 0.6f};
-        SDL_RenderCopyExF(renderer, tex, nullptr, &dst, angle, &centre, flip);
+    }
+    std::vector<Uint32> Pixels() {
         SDL_RenderPresent(renderer);
         const Uint32* p = (const Uint32*)surface->pixels;
         return std::vector<Uint32>(p, p + surface->w * surface->h);
+    }
+    static void Tint(SDL_Texture* tex, Uint8 alpha) {
+        SDL_SetTextureAlphaMod(tex, alpha);
+        SDL_SetTextureColorMod(tex, 255, 220, 180);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    // Draws `tex` at dst over a patterned background and returns the target's pixels.
+    std::vector<Uint32> Draw(SDL_Texture* tex, SDL_FRect dst, double angle, SDL_RendererFlip flip,
+                             const SDL_Rect* clip, Uint8 alpha, SDL_FPoint centre = {-1, -1}) {
+        Background(clip);
+        Tint(tex, alpha);
+        if (centre.x < 0) centre = {dst.w * 0.4f, dst.h * 0.6f};
+        SDL_RenderCopyExF(renderer, tex, nullptr, &dst, angle, &centre, flip);
+        return Pixels();
     }
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     TexturePtr texture;
     StretchCache cache;
+    TurnCache turns;
 };
 
-TEST_F(StretchCacheTest, DrawnOneToOneItGivesTheRenderersOwnStretchedPixels) {
+TEST_F(TextureCopiesTest, DrawnOneToOneItGivesTheRenderersOwnStretchedPixels) {
     const SDL_Rect inner{10, 5, 140, 100}, tight{50, 30, 30, 30};
     struct Case {
         const char* what;
@@ -95,7 +108,7 @@ TEST_F(StretchCacheTest, DrawnOneToOneItGivesTheRenderersOwnStretchedPixels) {
     }
 }
 
-TEST_F(StretchCacheTest, AClipCuttingAnUpturnedCopyInsideTheTargetIsLeftToTheRenderer) {
+TEST_F(TextureCopiesTest, AClipCuttingAnUpturnedCopyInsideTheTargetIsLeftToTheRenderer) {
     const SDL_Rect clip{30, 20, 50, 40};
     SDL_RenderSetClipRect(renderer, &clip);
     EXPECT_FALSE(StretchCache::SameAsStretchedCopy(renderer, {20, 10, 80, 50}, false));
@@ -103,7 +116,7 @@ TEST_F(StretchCacheTest, AClipCuttingAnUpturnedCopyInsideTheTargetIsLeftToTheRen
     EXPECT_TRUE(StretchCache::SameAsStretchedCopy(renderer, {35, 25, 20, 20}, false));
 }
 
-TEST_F(StretchCacheTest, KeepsSizesInUseAndDropsOnesAnAnimationPassedBy) {
+TEST_F(TextureCopiesTest, KeepsSizesInUseAndDropsOnesAnAnimationPassedBy) {
     SDL_Texture* a = cache.Get(texture.get(), 50, 30);
     EXPECT_EQ(cache.Get(texture.get(), 50, 30), a) << "kept, not stretched again";
     // An animated size: a new one each frame, while 50 x 30 stays in use.
@@ -118,6 +131,81 @@ TEST_F(StretchCacheTest, KeepsSizesInUseAndDropsOnesAnAnimationPassedBy) {
     cache.Clear();
     EXPECT_EQ(cache.Get(texture.get(), 50, 30), nullptr);
     RenderDevice::SetRenderer(renderer);
+}
+
+TEST_F(TextureCopiesTest, ATurnedCopyKeptGivesTheRenderersOwnTurnedPixels) {
+    const SDL_Rect inner{10, 5, 140, 100};
+    struct Case {
+        const char* what;
+        SDL_FRect dst;
+        double angle;
+        SDL_FPoint centre;
+        SDL_RendererFlip flip;
+        const SDL_Rect* clip;
+        Uint8 alpha;
+    } cases[] = {
+        {"a little", {50.0f, 40.0f, 37, 23}, 7.5, {18.5f, 11.5f}, SDL_FLIP_NONE, nullptr, 255},
+        {"a lot, at a fraction of a pixel",
+         {61.7f, 33.2f, 37, 23},
+         -123.25,
+         {18.5f, 11.5f},
+         SDL_FLIP_NONE,
+         nullptr,
+         255},
+        {"about a corner", {70.0f, 50.0f, 37, 23}, 45, {0, 0}, SDL_FLIP_NONE, nullptr, 255},
+        {"about a point outside", {50.0f, 70.0f, 37, 23}, 200, {50.3f, -4.6f}, SDL_FLIP_NONE, nullptr, 255},
+        {"faded and flipped", {40.0f, 45.0f, 37, 23}, 300, {18.5f, 11.5f}, SDL_FLIP_VERTICAL, nullptr, 90},
+        {"flipped only", {40.0f, 45.0f, 37, 23}, 0, {18.5f, 11.5f}, SDL_FLIP_HORIZONTAL, nullptr, 255},
+        {"cut by the clip", {130.0f, 90.0f, 37, 23}, 30, {18.5f, 11.5f}, SDL_FLIP_NONE, &inner, 255},
+        {"running off the right and bottom",
+         {140.0f, 105.0f, 37, 23},
+         80,
+         {18.5f, 11.5f},
+         SDL_FLIP_NONE,
+         nullptr,
+         255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        turns.Clear();
+        TurnCache::Copy copy;
+        ASSERT_FALSE(turns.Get(renderer, texture.get(), c.dst, c.angle, c.centre, c.flip, copy))
+            << "a first sighting is drawn the usual way";
+        RenderDevice::NextFrame();
+        ASSERT_TRUE(turns.Get(renderer, texture.get(), c.dst, c.angle, c.centre, c.flip, copy));
+        const std::vector<Uint32> expected =
+            Draw(texture.get(), c.dst, c.angle, c.flip, c.clip, c.alpha, c.centre);
+        Background(c.clip);
+        if (copy.texture) {
+            Tint(copy.texture, c.alpha);
+            int w, h;
+            SDL_QueryTexture(copy.texture, nullptr, nullptr, &w, &h);
+            const SDL_Rect at{copy.dx, copy.dy, w, h};
+            SDL_RenderCopy(renderer, copy.texture, nullptr, &at);
+        }
+        EXPECT_TRUE(expected == Pixels());
+    }
+}
+
+TEST_F(TextureCopiesTest, TurnedCopiesAreKeptOnlyForAnglesThatHold) {
+    const SDL_FRect dst{60, 40, 37, 23};
+    TurnCache::Copy copy;
+    // Spinning: a new angle every frame, none is ever made.
+    for (int f = 0; f < 10; ++f) {
+        RenderDevice::NextFrame();
+        EXPECT_FALSE(turns.Get(renderer, texture.get(), dst, f * 9.0, {18, 11}, 0, copy));
+    }
+    EXPECT_LE(turns.size(), 4u) << "angles passed by are forgotten";
+    // Near the top-left corner of the target the renderer rounds the landing place the other way.
+    for (int f = 0; f < 3; ++f) {
+        RenderDevice::NextFrame();
+        EXPECT_FALSE(turns.Get(renderer, texture.get(), {2, 3, 37, 23}, 30, {18, 11}, 0, copy));
+    }
+    // A texture not at the copy's size is stretched by the renderer first: not for this cache.
+    RenderDevice::NextFrame();
+    EXPECT_FALSE(turns.Get(renderer, texture.get(), {60, 40, 50, 30}, 30, {18, 11}, 0, copy));
+    RenderDevice::NextFrame();
+    EXPECT_FALSE(turns.Get(renderer, texture.get(), {60, 40, 50, 30}, 30, {18, 11}, 0, copy));
 }
 
 }  // namespace

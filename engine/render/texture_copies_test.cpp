@@ -1,10 +1,12 @@
-// Ready-stretched and ready-turned copies of textures: drawn 1:1 they give the renderer's own
-// pixels, and are kept while they are used.
+// Ready-stretched and ready-turned copies of textures, and pictures of still meshes: drawn 1:1
+// they give the renderer's own pixels, and are kept while they are used.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "engine/render/geometry_cache.h"
 #include "engine/render/render_device.h"
 #include "engine/render/stretch_cache.h"
 #include "engine/render/turn_cache.h"
@@ -206,6 +208,65 @@ TEST_F(TextureCopiesTest, TurnedCopiesAreKeptOnlyForAnglesThatHold) {
     EXPECT_FALSE(turns.Get(renderer, texture.get(), {60, 40, 50, 30}, 30, {18, 11}, 0, copy));
     RenderDevice::NextFrame();
     EXPECT_FALSE(turns.Get(renderer, texture.get(), {60, 40, 50, 30}, 30, {18, 11}, 0, copy));
+}
+
+// An opaque texture for meshes: every pixel differs from its neighbours.
+TexturePtr OpaqueArt() {
+    SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, RenderDevice::kPixelFormat));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ((Uint32*)art->pixels)[y * art->pitch / 4 + x] =
+                SDL_MapRGBA(art->format, x * 16, y * 16, 255 - x * y, 255);
+    return TexturePtr(RenderDevice::CreateTexture(art.get()));
+}
+
+std::vector<SDL_Vertex> Fan(float cx, float cy, float r, Uint8 alpha) {
+    std::vector<SDL_Vertex> v;
+    for (int i = 0; i < 7; ++i) {
+        const float a = i * 1.1f;
+        v.push_back({{cx + r * std::cos(a) * (i ? 1 : 0), cy + r * std::sin(a) * (i ? 1 : 0)},
+                     {(Uint8)(40 * i), (Uint8)(250 - 30 * i), 128, alpha},
+                     {0.5f + 0.5f * std::cos(a) * (i ? 1 : 0), 0.5f + 0.5f * std::sin(a) * (i ? 1 : 0)}});
+    }
+    return v;
+}
+
+TEST_F(TextureCopiesTest, AStillOpaqueMeshIsDrawnFromItsPictureWithTheSamePixels) {
+    TexturePtr art = OpaqueArt();
+    const std::vector<int> fan = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 2, 4, 6};
+    struct Case {
+        const char* what;
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        bool kept;
+    } cases[] = {
+        {"textured, between pixels", art.get(), Fan(70.3f, 55.7f, 40, 255), true},
+        {"vertex colours only", nullptr, Fan(90.5f, 60.2f, 35, 255), true},
+        {"reaching past the top left", art.get(), Fan(15.2f, 10.9f, 40, 255), true},
+        {"reaching past the bottom right", art.get(), Fan(150.6f, 110.1f, 40, 255), true},
+        {"translucent", art.get(), Fan(70.3f, 55.7f, 40, 200), false},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GeometryCache cache;
+        std::vector<Uint32> frames[3];
+        for (int f = 0; f < 3; ++f) {
+            RenderDevice::NextFrame();
+            Background(nullptr);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            ASSERT_TRUE(cache.Draw(renderer, c.texture, c.vertices, fan));
+            EXPECT_EQ(cache.drewPicture(), c.kept && f > 0);
+            frames[f] = Pixels();
+        }
+        EXPECT_TRUE(frames[0] == frames[1] && frames[0] == frames[2]);
+    }
+    // A mesh that moves is drawn anew.
+    GeometryCache cache;
+    for (int f = 0; f < 3; ++f) {
+        RenderDevice::NextFrame();
+        ASSERT_TRUE(cache.Draw(renderer, art.get(), Fan(60.0f + f, 50, 30, 255), fan));
+        EXPECT_FALSE(cache.drewPicture());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -96,8 +97,10 @@ TEST_F(LotusTest, EveryTouchDipsIntoTheWaterAndOnlyATouchOnAPadHoldsIt) {
     EXPECT_EQ(Joints(), 0);
     Up(open + Vec2{1, 0});
     for (int i = 0; i < 8; ++i) EXPECT_LT(Vec2::Distance(PadAt(i), pads[i]), 0.02f) << "pad " << i;
-    // A touch on a pad sounds as well, and holds the pad.
-    app->StepSeconds(1);
+    // A touch on a pad sounds as well, and holds the pad. The first sound ends in real time on
+    // the null device, however quickly the frames go by.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Water()->oneShotsPlaying() > 0 && std::chrono::steady_clock::now() < giveUp) app->Step();
     ASSERT_EQ(Water()->oneShotsPlaying(), 0);
     // The null device plays in real time: at pitch 0 the sounds from here on hold still, so a
     // slow machine cannot finish one before the overlap below is counted.

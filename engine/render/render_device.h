@@ -35,6 +35,8 @@ class RenderDevice {
     static SDL_Texture* CreateTexture(SDL_Surface* s);
     // Whether a texture made by CreateTexture has no pixel that is not fully opaque.
     static bool IsOpaque(SDL_Texture* t);
+    // Whether such a texture is opaque but for some pixels of its outermost ring of pixels.
+    static bool IsOpaqueInsideRim(SDL_Texture* t);
     // The pixel format CreateTexture keeps and a software target should have.
     static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 

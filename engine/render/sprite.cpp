@@ -24,13 +24,15 @@ void TextureDeleter::operator()(SDL_Texture* t) const {
 }
 
 namespace {
-// The user-data mark of a texture without a translucent pixel.
-char gOpaqueMark;
+// The user-data marks of a texture without a translucent pixel, and of one with translucent
+// pixels only in its outermost ring.
+char gOpaqueMark, gOpaqueInsideMark;
 
-bool AllOpaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
+// Whether every pixel at least `rim` pixels inside the edges is opaque.
+bool OpaqueInside(const SDL_Surface* s, int rim) {
+    for (int y = rim; y < s->h - rim; ++y) {
         const Uint32* row = (const Uint32*)((const Uint8*)s->pixels + (size_t)y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
+        for (int x = rim; x < s->w - rim; ++x)
             if ((row[x] >> 24) != 0xff) return false;
     }
     return true;
@@ -58,12 +60,23 @@ SDL_Texture* RenderDevice::CreateTexture(SDL_Surface* s) {
     }
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (SDL_MUSTLOCK(s) == 0 && AllOpaque(s)) SDL_SetTextureUserData(t, &gOpaqueMark);
+    if (SDL_MUSTLOCK(s) == 0) {
+        // Art filling its whole canvas is often rasterised with a last row and column that the
+        // shapes cover only in part.
+        if (OpaqueInside(s, 0))
+            SDL_SetTextureUserData(t, &gOpaqueMark);
+        else if (s->w > 2 && s->h > 2 && OpaqueInside(s, 1))
+            SDL_SetTextureUserData(t, &gOpaqueInsideMark);
+    }
     return t;
 }
 
 bool RenderDevice::IsOpaque(SDL_Texture* t) {
     return t && SDL_GetTextureUserData(t) == &gOpaqueMark;
+}
+
+bool RenderDevice::IsOpaqueInsideRim(SDL_Texture* t) {
+    return t && SDL_GetTextureUserData(t) == &gOpaqueInsideMark;
 }
 
 Sprite::Sprite(std::string name, float nominalW, float nominalH, Rasterizer raster)

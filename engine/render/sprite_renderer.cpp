@@ -41,6 +41,27 @@ bool ReachesClip(SDL_Renderer* ren, const SDL_FRect& dst, float angle, SDL_FPoin
     }
     return x1 > clip.x && y1 > clip.y && x0 < clip.x + clip.w && y0 < clip.y + clip.h;
 }
+
+// Copies a texture that is opaque inside its outermost ring (RenderDevice::IsOpaqueInsideRim),
+// drawn 1:1 at full alpha: its inside replaces the pixels under it, only the ring is blended. An
+// opaque pixel blends to itself, so the pixels are those of blending it all, at a fraction of
+// the cost for a full-screen background.
+bool CopyOpaqueInsideRim(SDL_Renderer* ren, SDL_Texture* tex, const SDL_FRect& dst) {
+    int w, h;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const int x = (int)dst.x, y = (int)dst.y;  // as the renderer rounds a 1:1 copy
+    if (w != (int)dst.w || h != (int)dst.h) return SDL_RenderCopyF(ren, tex, nullptr, &dst) == 0;
+    const SDL_Rect inside{1, 1, w - 2, h - 2}, insideAt{x + 1, y + 1, w - 2, h - 2};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    bool ok = SDL_RenderCopy(ren, tex, &inside, &insideAt) == 0;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const SDL_Rect ring[4] = {{0, 0, w, 1}, {0, h - 1, w, 1}, {0, 1, 1, h - 2}, {w - 1, 1, 1, h - 2}};
+    for (const SDL_Rect& r : ring) {
+        const SDL_Rect at{x + r.x, y + r.y, r.w, r.h};
+        ok = SDL_RenderCopy(ren, tex, &r, &at) == 0 && ok;
+    }
+    return ok;
+}
 }  // namespace
 
 bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Color tint, bool flipX,
@@ -74,6 +95,9 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
         const SDL_Rect at{turned.dx, turned.dy, w, h};
         return SDL_RenderCopy(ren, turned.texture, nullptr, &at) == 0;
     }
+    if (!turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && tint.A8() == 255 &&
+        RenderDevice::IsOpaqueInsideRim(tex))
+        return CopyOpaqueInsideRim(ren, tex, dst);
     return SDL_RenderCopyExF(ren, tex, nullptr, &dst, angle, &center, (SDL_RendererFlip)flip) == 0;
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/render/geometry_cache.h"
 #include "engine/render/render_device.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/stretch_cache.h"
 #include "engine/render/turn_cache.h"
 
@@ -266,6 +268,34 @@ TEST_F(TextureCopiesTest, AStillOpaqueMeshIsDrawnFromItsPictureWithTheSamePixels
         RenderDevice::NextFrame();
         ASSERT_TRUE(cache.Draw(renderer, art.get(), Fan(60.0f + f, 50, 30, 255), fan));
         EXPECT_FALSE(cache.drewPicture());
+    }
+}
+
+TEST_F(TextureCopiesTest, ArtOpaqueButForItsRimIsCopiedWithTheSamePixels) {
+    // Rasterised art filling its canvas: the last row and column only partly covered.
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 16, 12, 32, RenderDevice::kPixelFormat);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            ((Uint32*)art->pixels)[y * art->pitch / 4 + x] =
+                SDL_MapRGBA(art->format, x * 16, y * 20, 99, x == 15 || y == 11 ? 60 + x * 5 : 255);
+    std::shared_ptr<Sprite> sprite = Sprite::FromSurface("rim", art);
+    SDL_Texture* tex = sprite->TextureFor(16, 12);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_FALSE(RenderDevice::IsOpaque(tex));
+    ASSERT_TRUE(RenderDevice::IsOpaqueInsideRim(tex));
+    RenderDevice::SetViewportOrigin(0, 0);
+    for (SDL_FPoint at : {SDL_FPoint{20.4f, 30.8f}, SDL_FPoint{-5.5f, 100.2f}, SDL_FPoint{150.1f, -3.0f}}) {
+        SCOPED_TRACE(at.x);
+        Background(nullptr);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        const SDL_FRect dst{at.x, at.y, 16, 12};
+        SDL_RenderCopyF(renderer, tex, nullptr, &dst);
+        const std::vector<Uint32> expected = Pixels();
+        Background(nullptr);
+        ASSERT_TRUE(DrawSpriteQuad(*sprite, {at.x, at.y, 16, 12}, 0, {8, 6}, Color{1, 1, 1, 1}));
+        EXPECT_TRUE(expected == Pixels());
     }
 }
 

@@ -24,7 +24,7 @@ bool GeometryCache::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vec
         return SDL_RenderGeometry(ren, texture, vertices.data(), (int)vertices.size(), indices.data(),
                                   (int)indices.size()) == 0;
     };
-    if (!RenderDevice::isSoftware()) return plain();
+    if (!RenderDevice::keepsCopies()) return plain();
     State state;
     state.texture = texture;
     if (texture) {

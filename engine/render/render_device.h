@@ -17,6 +17,11 @@ class RenderDevice {
     // Whether pixels are drawn by the CPU (headless runs, machines without a GPU): then every
     // stretched, turned or blended pixel costs, and work that cannot show is worth skipping.
     static bool isSoftware() { return sSoftware; }
+    // Whether drawing may keep ready-made copies of what it draws (stretched, turned, composed):
+    // only the software renderer gains from them; off, every copy is made anew as it is drawn
+    // (tests compare the two).
+    static bool keepsCopies() { return sSoftware && sKeepCopies; }
+    static void SetKeepCopies(bool on) { sKeepCopies = on; }
     // Counts the frames drawn, so caches can tell what was used lately.
     static unsigned frame() { return sFrame; }
     static void NextFrame() { ++sFrame; }
@@ -45,6 +50,7 @@ class RenderDevice {
     static inline int sViewX = 0, sViewY = 0;
     static inline unsigned sGeneration = 0;
     static inline bool sSoftware = false;
+    static inline bool sKeepCopies = true;
     static inline unsigned sFrame = 0;
 };
 

@@ -134,6 +134,11 @@ SDL_Texture* Sprite::StretchedTexture(SDL_Texture* texture, int w, int h) {
     return mGeneration == RenderDevice::generation() ? mStretched.Get(texture, w, h) : nullptr;
 }
 
+SDL_Texture* Sprite::StretchedPieces(SDL_Texture* texture, const std::vector<StretchCache::Piece>& pieces,
+                                     int w, int h) {
+    return mGeneration == RenderDevice::generation() ? mStretched.GetPieces(texture, pieces, w, h) : nullptr;
+}
+
 bool Sprite::TurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& dst, double angle,
                         SDL_FPoint centre, int flip, TurnCache::Copy& out) {
     return mGeneration == RenderDevice::generation() &&

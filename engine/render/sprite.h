@@ -48,6 +48,8 @@ class Sprite {
     size_t cachedTextureCount() const { return mTextures.size(); }
     // One of this sprite's textures stretched to exactly w x h (see StretchCache), or nullptr.
     SDL_Texture* StretchedTexture(SDL_Texture* texture, int w, int h);
+    SDL_Texture* StretchedPieces(SDL_Texture* texture, const std::vector<StretchCache::Piece>& pieces, int w,
+                                 int h);
     size_t stretchedTextureCount() const { return mStretched.size(); }
     // One of this sprite's textures turned and kept while its angle holds (see TurnCache).
     bool TurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& dst, double angle,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -130,14 +131,32 @@ bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint
     float dx[4] = {ox, ox + dl, ox + r.w - dr, ox + r.w}, dy[4] = {oy, oy + dt, oy + r.h - db, oy + r.h};
     for (float& v : dx) v = std::round(v);
     for (float& v : dy) v = std::round(v);
+    std::vector<StretchCache::Piece> pieces;
+    bool samePixels = true;  // whether the pieces drawn as one picture would come out the same
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             SDL_Rect src{(int)std::lround(sx[i]), (int)std::lround(sy[j]),
                          (int)std::lround(sx[i + 1] - sx[i]), (int)std::lround(sy[j + 1] - sy[j])};
             SDL_FRect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-            SDL_RenderCopyF(ren, tex, &src, &dst);
+            const SDL_Rect to{(int)(dst.x - dx[0]), (int)(dst.y - dy[0]), (int)dst.w, (int)dst.h};
+            samePixels = samePixels && ((src.w == to.w && src.h == to.h) ||
+                                        StretchCache::SameAsStretchedCopy(ren, dst, false));
+            pieces.push_back({src, to});
         }
+    // The software renderer stretches each piece anew every frame; stretched once onto one
+    // picture the rectangle is a single 1:1 copy.
+    const int w = (int)(dx[3] - dx[0]), h = (int)(dy[3] - dy[0]);
+    if (samePixels && !pieces.empty())
+        if (SDL_Texture* whole = sprite.StretchedPieces(tex, pieces, w, h)) {
+            SetTint(whole, tint, true);
+            const SDL_Rect at{(int)dx[0], (int)dy[0], w, h};
+            return SDL_RenderCopy(ren, whole, nullptr, &at) == 0;
+        }
+    for (const StretchCache::Piece& p : pieces) {
+        const SDL_FRect dst{dx[0] + p.to.x, dy[0] + p.to.y, (float)p.to.w, (float)p.to.h};
+        SDL_RenderCopyF(ren, tex, &p.from, &dst);
+    }
     return true;
 }
 

@@ -28,18 +28,40 @@ SurfacePtr BorrowTexturePixels(SDL_Texture* t) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format));
 }
 
+bool StretchCache::Piece::operator==(const Piece& o) const {
+    auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return same(from, o.from) && same(to, o.to);
+}
+
 SDL_Texture* StretchCache::Get(SDL_Texture* source, int w, int h) {
-    if (!source || w <= 0 || h <= 0 || !RenderDevice::isSoftware()) return nullptr;
+    int texW = 0, texH = 0;
+    if (source) SDL_QueryTexture(source, nullptr, nullptr, &texW, &texH);
+    return GetPieces(source, {{{0, 0, texW, texH}, {0, 0, w, h}}}, w, h);
+}
+
+SDL_Texture* StretchCache::GetPieces(SDL_Texture* source, const std::vector<Piece>& pieces, int w, int h) {
+    if (!source || w <= 0 || h <= 0 || !RenderDevice::keepsCopies()) return nullptr;
     const unsigned now = RenderDevice::frame();
     for (Entry& e : mEntries)
-        if (e.source == source && e.w == w && e.h == h) {
+        if (e.source == source && e.w == w && e.h == h && e.pieces == pieces) {
             e.lastFrame = now;
             return e.texture.get();
         }
     SurfacePtr from = BorrowTexturePixels(source);
     if (!from) return nullptr;
+    SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_NONE);
     SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat));
-    if (!to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return nullptr;
+    if (!to) return nullptr;
+    for (const Piece& p : pieces) {
+        SDL_Rect src = p.from, dst = p.to;
+        // A piece at its own size is copied as it is, as the renderer would.
+        const int failed = src.w == dst.w && src.h == dst.h
+                               ? SDL_BlitSurface(from.get(), &src, to.get(), &dst)
+                               : SDL_SoftStretchLinear(from.get(), &src, to.get(), &dst);
+        if (failed) return nullptr;
+    }
     TexturePtr texture(RenderDevice::CreateTexture(to.get()));
     if (!texture) return nullptr;
     std::erase_if(mEntries, [&](const Entry& e) { return e.lastFrame + kStaleFrames < now; });
@@ -47,7 +69,7 @@ SDL_Texture* StretchCache::Get(SDL_Texture* source, int w, int h) {
         mEntries.erase(std::min_element(mEntries.begin(), mEntries.end(), [](const Entry& a, const Entry& b) {
             return a.lastFrame < b.lastFrame;
         }));
-    mEntries.push_back({source, w, h, std::move(texture), now});
+    mEntries.push_back({source, w, h, pieces, std::move(texture), now});
     return mEntries.back().texture.get();
 }
 

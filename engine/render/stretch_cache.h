@@ -22,6 +22,13 @@ class StretchCache {
     // `source` stretched to exactly w x h, or nullptr where that cannot be had (an accelerated
     // renderer, which scales for free, or a source whose pixels cannot be read).
     SDL_Texture* Get(SDL_Texture* source, int w, int h);
+    // Pieces of `source` (a nine-slice) each stretched into its place on one w x h texture, which
+    // blended 1:1 gives the pixels of blending the pieces one by one; the pieces must not overlap.
+    struct Piece {
+        SDL_Rect from, to;
+        bool operator==(const Piece& o) const;
+    };
+    SDL_Texture* GetPieces(SDL_Texture* source, const std::vector<Piece>& pieces, int w, int h);
     void Clear();
     size_t size() const { return mEntries.size(); }
 
@@ -35,6 +42,7 @@ class StretchCache {
     struct Entry {
         SDL_Texture* source;
         int w, h;
+        std::vector<Piece> pieces;
         TexturePtr texture;
         unsigned lastFrame;
     };

@@ -2,6 +2,7 @@
 // they give the renderer's own pixels, and are kept while they are used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -297,6 +298,49 @@ TEST_F(TextureCopiesTest, ArtOpaqueButForItsRimIsCopiedWithTheSamePixels) {
         ASSERT_TRUE(DrawSpriteQuad(*sprite, {at.x, at.y, 16, 12}, 0, {8, 6}, Color{1, 1, 1, 1}));
         EXPECT_TRUE(expected == Pixels());
     }
+}
+
+TEST_F(TextureCopiesTest, ANineSliceComposedOnceGivesThePixelsOfItsPiecesDrawnOneByOne) {
+    // 24 x 24 design pixels, 8-pixel borders; soft corners, every pixel its own colour.
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, RenderDevice::kPixelFormat);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const int dx = std::max({0, 8 - x, x - 15}), dy = std::max({0, 8 - y, y - 15});
+            ((Uint32*)art->pixels)[y * art->pitch / 4 + x] = SDL_MapRGBA(
+                art->format, x * 10, y * 10, 200, (Uint8)std::max(0, 255 - (dx * dx + dy * dy) * 4));
+        }
+    std::shared_ptr<Sprite> sprite = Sprite::FromSurface("panel", art);
+    sprite->SetBorder({8, 8, 8, 8});
+    RenderDevice::SetViewportOrigin(0, 0);
+    const SDL_Rect inner{10, 5, 140, 100};
+    struct Case {
+        const char* what;
+        Rect r;
+        float borderScale;
+        const SDL_Rect* clip;
+        Color tint;
+    } cases[] = {
+        {"wide", {10.3f, 20.6f, 120, 40}, 1, nullptr, {1, 1, 1, 1}},
+        {"tall, borders scaled", {40, 5, 50, 100}, 1.7f, nullptr, {1, 0.8f, 0.5f, 1}},
+        {"faded", {20, 30, 90, 60}, 1, nullptr, {1, 1, 1, 0.5f}},
+        {"smaller than its corners", {70, 40, 12, 9}, 1, nullptr, {1, 1, 1, 1}},
+        {"running off the target", {-20, 90, 100, 60}, 1.3f, nullptr, {1, 1, 1, 1}},
+        {"cut by the clip", {0, 0, 80, 60}, 1, &inner, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Uint32> frames[2];
+        for (bool keep : {false, true}) {
+            RenderDevice::SetKeepCopies(keep);
+            Background(c.clip);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            ASSERT_TRUE(DrawSlicedQuad(*sprite, c.r, c.borderScale, c.tint));
+            frames[keep] = Pixels();
+        }
+        RenderDevice::SetKeepCopies(true);
+        EXPECT_TRUE(frames[0] == frames[1]);
+    }
+    EXPECT_GT(sprite->stretchedTextureCount(), 0u) << "composed pictures are kept";
 }
 
 }  // namespace

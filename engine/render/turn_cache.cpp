@@ -19,7 +19,7 @@ constexpr int kMargin = 3;
 
 bool TurnCache::Get(SDL_Renderer* ren, SDL_Texture* source, const SDL_FRect& dst, double angle,
                     SDL_FPoint centre, int flip, Copy& out) {
-    if (!ren || !source || !RenderDevice::isSoftware()) return false;
+    if (!ren || !source || !RenderDevice::keepsCopies()) return false;
     float sx, sy;
     SDL_RenderGetScale(ren, &sx, &sy);
     int outW, outH;

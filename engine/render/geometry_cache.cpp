@@ -49,7 +49,9 @@ bool GeometryCache::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vec
         mPicture.reset();
         return plain();
     }
-    if (!mTried && now != mSince) {
+    // Still for a few frames in a row: physics stepping slower than the frames leaves a moving
+    // mesh unchanged for a frame now and then, which is not worth a picture.
+    if (!mTried && now >= mSince + 2) {
         mTried = true;
         mUsable = state.blend == SDL_BLENDMODE_BLEND && Opaque() && Make(ren);
     }

@@ -174,9 +174,11 @@ TEST_F(TextureCopiesTest, ATurnedCopyKeptGivesTheRenderersOwnTurnedPixels) {
         SCOPED_TRACE(c.what);
         turns.Clear();
         TurnCache::Copy copy;
-        ASSERT_FALSE(turns.Get(renderer, texture.get(), c.dst, c.angle, c.centre, c.flip, copy))
-            << "a first sighting is drawn the usual way";
-        RenderDevice::NextFrame();
+        for (int f = 0; f < 2; ++f) {
+            ASSERT_FALSE(turns.Get(renderer, texture.get(), c.dst, c.angle, c.centre, c.flip, copy))
+                << "an angle just reached is drawn the usual way";
+            RenderDevice::NextFrame();
+        }
         ASSERT_TRUE(turns.Get(renderer, texture.get(), c.dst, c.angle, c.centre, c.flip, copy));
         const std::vector<Uint32> expected =
             Draw(texture.get(), c.dst, c.angle, c.flip, c.clip, c.alpha, c.centre);
@@ -201,6 +203,11 @@ TEST_F(TextureCopiesTest, TurnedCopiesAreKeptOnlyForAnglesThatHold) {
         EXPECT_FALSE(turns.Get(renderer, texture.get(), dst, f * 9.0, {18, 11}, 0, copy));
     }
     EXPECT_LE(turns.size(), 4u) << "angles passed by are forgotten";
+    // Turning in steps slower than the frames: each angle holds two frames, none is kept.
+    for (int f = 0; f < 12; ++f) {
+        RenderDevice::NextFrame();
+        EXPECT_FALSE(turns.Get(renderer, texture.get(), dst, 100 + (f / 2) * 9.0, {18, 11}, 0, copy));
+    }
     // Near the top-left corner of the target the renderer rounds the landing place the other way.
     for (int f = 0; f < 3; ++f) {
         RenderDevice::NextFrame();
@@ -252,16 +259,16 @@ TEST_F(TextureCopiesTest, AStillOpaqueMeshIsDrawnFromItsPictureWithTheSamePixels
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
         GeometryCache cache;
-        std::vector<Uint32> frames[3];
-        for (int f = 0; f < 3; ++f) {
+        std::vector<Uint32> frames[4];
+        for (int f = 0; f < 4; ++f) {
             RenderDevice::NextFrame();
             Background(nullptr);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             ASSERT_TRUE(cache.Draw(renderer, c.texture, c.vertices, fan));
-            EXPECT_EQ(cache.drewPicture(), c.kept && f > 0);
+            EXPECT_EQ(cache.drewPicture(), c.kept && f > 1);
             frames[f] = Pixels();
         }
-        EXPECT_TRUE(frames[0] == frames[1] && frames[0] == frames[2]);
+        EXPECT_TRUE(frames[0] == frames[1] && frames[0] == frames[2] && frames[0] == frames[3]);
     }
     // A mesh that moves is drawn anew.
     GeometryCache cache;

@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 constexpr unsigned kStaleFrames = 2;
+// Frames in a row an angle must hold before it is kept: physics stepping slower than the frames
+// leaves a moving angle unchanged for a frame now and then, which is not worth a copy.
+constexpr unsigned kHoldFrames = 3;
 // Enough for a table of cards of one kind, each at its own angle.
 constexpr size_t kMaxEntries = 64;
 // Room around the turned art in the scratch surface, beyond the circle its corners sweep.
@@ -56,12 +59,14 @@ bool TurnCache::Get(SDL_Renderer* ren, SDL_Texture* source, const SDL_FRect& dst
         mEntries.push_back({source, w, h, angle, centre, flip, now, now, false, false, nullptr, 0, 0});
         return false;  // a first sighting: the angle may be on its way somewhere else
     }
-    found->lastFrame = now;
     if (!found->made) {
-        if (found->firstFrame == now) return false;
+        if (found->lastFrame + 1 < now) found->firstFrame = now;  // it went away in between
+        found->lastFrame = now;
+        if (now - found->firstFrame + 1 < kHoldFrames) return false;
         found->made = true;
         found->usable = Make(*found);  // or it cannot be had: drawn the usual way from now on
     }
+    found->lastFrame = now;
     if (!found->usable) return false;
     out = {found->texture.get(), x + found->dx, y + found->dy};
     return true;

@@ -21,7 +21,7 @@ class TurnCache {
     };
     // A blended copy of `source` at dst (the renderer rounds it to whole pixels, w x h being the
     // source's size), turned by `angle` degrees about `centre` and flipped: found, made now that
-    // the same one is asked for again in a later frame, or false (draw it the usual way).
+    // the same one has been asked for a few frames in a row, or false (draw it the usual way).
     bool Get(SDL_Renderer* ren, SDL_Texture* source, const SDL_FRect& dst, double angle, SDL_FPoint centre,
              int flip, Copy& out);
     void Clear();

@@ -57,7 +57,7 @@ void MeshRenderer::Draw(const Camera& cam) {
         }
         idx.insert(idx.end(), {a, b, c});
     }
-    SDL_RenderGeometry(ren, tex, out.data(), (int)out.size(), idx.data(), (int)idx.size());
+    mGeometry.Draw(ren, tex, out, idx);
 }
 
 }  // namespace engine

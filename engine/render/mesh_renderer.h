@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/geometry_cache.h"
 #include "engine/render/renderer2d.h"
 #include "engine/render/sprite.h"
 
@@ -34,6 +35,9 @@ class MeshRenderer : public Renderer2D {
     // A closed solid (a box seen in perspective) then shows only its near faces, in any order.
     bool cullBackFaces = false;
     void Draw(const Camera& camera) override;
+
+  private:
+    GeometryCache mGeometry;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ void Collect(GameObject* o, std::vector<Camera*>& cams, std::vector<Renderer2D*>
 void RenderSystem::RenderFrame(Scene& scene) {
     SDL_Renderer* ren = RenderDevice::renderer();
     if (!ren) return;
+    RenderDevice::NextFrame();
     // Opaque fills replace the pixels: blending them costs the software renderer many times more.
     SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);

@@ -26,13 +26,15 @@ void TextureDeleter::operator()(SDL_Texture* t) const {
 }
 
 namespace {
-// The user-data mark of a texture without a translucent pixel.
-char gOpaqueMark;
+// The user-data marks of a texture without a translucent pixel, and of one with translucent
+// pixels only in its outermost ring.
+char gOpaqueMark, gOpaqueInsideMark;
 
-bool AllOpaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
+// Whether every pixel at least `rim` pixels inside the edges is opaque.
+bool OpaqueInside(const SDL_Surface* s, int rim) {
+    for (int y = rim; y < s->h - rim; ++y) {
         const Uint32* row = (const Uint32*)((const Uint8*)s->pixels + (size_t)y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
+        for (int x = rim; x < s->w - rim; ++x)
             if ((row[x] >> 24) != 0xff) return false;
     }
     return true;
@@ -48,15 +50,35 @@ SDL_Texture* RenderDevice::CreateTexture(SDL_Surface* s) {
         s = converted.get();
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sRenderer, s);
+    SDL_Texture* t = nullptr;
+    if (sSoftware) {
+        t = SDL_CreateTexture(sRenderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    } else {
+        t = SDL_CreateTextureFromSurface(sRenderer, s);
+    }
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (SDL_MUSTLOCK(s) == 0 && AllOpaque(s)) SDL_SetTextureUserData(t, &gOpaqueMark);
+    if (SDL_MUSTLOCK(s) == 0) {
+        // Art filling its whole canvas is often rasterised with a last row and column that the
+        // shapes cover only in part.
+        if (OpaqueInside(s, 0))
+            SDL_SetTextureUserData(t, &gOpaqueMark);
+        else if (s->w > 2 && s->h > 2 && OpaqueInside(s, 1))
+            SDL_SetTextureUserData(t, &gOpaqueInsideMark);
+    }
     return t;
 }
 
 bool RenderDevice::IsOpaque(SDL_Texture* t) {
     return t && SDL_GetTextureUserData(t) == &gOpaqueMark;
+}
+
+bool RenderDevice::IsOpaqueInsideRim(SDL_Texture* t) {
+    return t && SDL_GetTextureUserData(t) == &gOpaqueInsideMark;
 }
 
 Sprite::Sprite(std::string name, float nominalW, float nominalH, Rasterizer raster)
@@ -79,8 +101,10 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
     if (!mRaster) return nullptr;
     if (mGeneration != RenderDevice::generation()) {
         // Shared sprites outlive a renderer (tests, a resized headless surface): start afresh.
-        for (auto& [key, tex] : mTextures) tex.release();  // the old renderer freed them with itself
+        for (auto& [key, tex] : mTextures) (void)tex.release();  // the old renderer freed them with itself
         mTextures.clear();
+        mStretched.Clear();
+        mTurned.Clear();
         mGeneration = RenderDevice::generation();
     }
     // Keep the aspect of the art; bucket by the larger side.
@@ -133,6 +157,21 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
     }
     mTextures.emplace(key, TexturePtr(tex));
     return tex;
+}
+
+SDL_Texture* Sprite::StretchedTexture(SDL_Texture* texture, int w, int h) {
+    return mGeneration == RenderDevice::generation() ? mStretched.Get(texture, w, h) : nullptr;
+}
+
+SDL_Texture* Sprite::StretchedPieces(SDL_Texture* texture, const std::vector<StretchCache::Piece>& pieces,
+                                     int w, int h) {
+    return mGeneration == RenderDevice::generation() ? mStretched.GetPieces(texture, pieces, w, h) : nullptr;
+}
+
+bool Sprite::TurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& dst, double angle,
+                        SDL_FPoint centre, int flip, TurnCache::Copy& out) {
+    return mGeneration == RenderDevice::generation() &&
+           mTurned.Get(ren, texture, dst, angle, centre, flip, out);
 }
 
 std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surface) {

@@ -13,7 +13,9 @@
 
 #include "engine/core/live_count.h"
 #include "engine/core/math.h"
+#include "engine/render/stretch_cache.h"
 #include "engine/render/texture.h"
+#include "engine/render/turn_cache.h"
 
 namespace engine {
 
@@ -54,6 +56,14 @@ class Sprite {
     bool rasterPending() const { return mPending.valid(); }
     // How many sizes are rasterised now (tests check the bucketing).
     size_t cachedTextureCount() const { return mTextures.size(); }
+    // One of this sprite's textures stretched to exactly w x h (see StretchCache), or nullptr.
+    SDL_Texture* StretchedTexture(SDL_Texture* texture, int w, int h);
+    SDL_Texture* StretchedPieces(SDL_Texture* texture, const std::vector<StretchCache::Piece>& pieces, int w,
+                                 int h);
+    size_t stretchedTextureCount() const { return mStretched.size(); }
+    // One of this sprite's textures turned and kept while its angle holds (see TurnCache).
+    bool TurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& dst, double angle,
+                    SDL_FPoint centre, int flip, TurnCache::Copy& out);
 
     // How many sprites exist now (cached or not): a screen that was left must give its back.
     static std::size_t LiveCount() { return engine::LiveCount<Sprite>::count(); }
@@ -77,6 +87,8 @@ class Sprite {
     std::pair<int, int> mPendingKey{0, 0};
     std::future<SDL_Surface*> mPending;
     bool mRasterOffThread = false;
+    StretchCache mStretched;
+    TurnCache mTurned;
     unsigned mGeneration = 0;  // the renderer the textures belong to
     bool mReported = false;    // art that cannot be drawn is logged once, not every frame
     engine::LiveCount<Sprite> mLive;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -41,6 +42,27 @@ bool ReachesClip(SDL_Renderer* ren, const SDL_FRect& dst, float angle, SDL_FPoin
     }
     return x1 > clip.x && y1 > clip.y && x0 < clip.x + clip.w && y0 < clip.y + clip.h;
 }
+
+// Copies a texture that is opaque inside its outermost ring (RenderDevice::IsOpaqueInsideRim),
+// drawn 1:1 at full alpha: its inside replaces the pixels under it, only the ring is blended. An
+// opaque pixel blends to itself, so the pixels are those of blending it all, at a fraction of
+// the cost for a full-screen background.
+bool CopyOpaqueInsideRim(SDL_Renderer* ren, SDL_Texture* tex, const SDL_FRect& dst) {
+    int w, h;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const int x = (int)dst.x, y = (int)dst.y;  // as the renderer rounds a 1:1 copy
+    if (w != (int)dst.w || h != (int)dst.h) return SDL_RenderCopyF(ren, tex, nullptr, &dst) == 0;
+    const SDL_Rect inside{1, 1, w - 2, h - 2}, insideAt{x + 1, y + 1, w - 2, h - 2};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    bool ok = SDL_RenderCopy(ren, tex, &inside, &insideAt) == 0;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const SDL_Rect ring[4] = {{0, 0, w, 1}, {0, h - 1, w, 1}, {0, 1, 1, h - 2}, {w - 1, 1, 1, h - 2}};
+    for (const SDL_Rect& r : ring) {
+        const SDL_Rect at{x + r.x, y + r.y, r.w, r.h};
+        ok = SDL_RenderCopy(ren, tex, &r, &at) == 0 && ok;
+    }
+    return ok;
+}
 }  // namespace
 
 bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Color tint, bool flipX,
@@ -52,8 +74,31 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
     if (!ReachesClip(ren, dst, angle, center)) return true;  // nothing of it would show
     SDL_Texture* tex = sprite.TextureFor((int)std::ceil(r.w), (int)std::ceil(r.h));
     if (!tex) return false;
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // Copies the renderer turns or flips (its own test, to the letter) stretch the whole texture.
+    const double turn = angle;
+    const bool turnedOrFlipped = flip != 0 || (int)(turn / 360) != turn / 360;
+    int texW, texH;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    if ((texW != (int)dst.w || texH != (int)dst.h) &&
+        StretchCache::SameAsStretchedCopy(ren, dst, turnedOrFlipped))
+        if (SDL_Texture* exact = sprite.StretchedTexture(tex, (int)dst.w, (int)dst.h)) tex = exact;
     SetTint(tex, tint, std::fmod(angle, 360.0f) == 0);
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(tex, &blend);
+    TurnCache::Copy turned;
+    if (turnedOrFlipped && blend == SDL_BLENDMODE_BLEND &&
+        sprite.TurnedCopy(ren, tex, dst, turn, center, flip, turned)) {
+        if (!turned.texture) return true;  // nothing of it shows
+        SetTint(turned.texture, tint, false);
+        int w, h;
+        SDL_QueryTexture(turned.texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect at{turned.dx, turned.dy, w, h};
+        return SDL_RenderCopy(ren, turned.texture, nullptr, &at) == 0;
+    }
+    if (!turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && tint.A8() == 255 &&
+        RenderDevice::IsOpaqueInsideRim(tex))
+        return CopyOpaqueInsideRim(ren, tex, dst);
     return SDL_RenderCopyExF(ren, tex, nullptr, &dst, angle, &center, (SDL_RendererFlip)flip) == 0;
 }
 
@@ -86,14 +131,32 @@ bool DrawSlicedQuad(Sprite& sprite, const Rect& r, float borderScale, Color tint
     float dx[4] = {ox, ox + dl, ox + r.w - dr, ox + r.w}, dy[4] = {oy, oy + dt, oy + r.h - db, oy + r.h};
     for (float& v : dx) v = std::round(v);
     for (float& v : dy) v = std::round(v);
+    std::vector<StretchCache::Piece> pieces;
+    bool samePixels = true;  // whether the pieces drawn as one picture would come out the same
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             SDL_Rect src{(int)std::lround(sx[i]), (int)std::lround(sy[j]),
                          (int)std::lround(sx[i + 1] - sx[i]), (int)std::lround(sy[j + 1] - sy[j])};
             SDL_FRect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-            SDL_RenderCopyF(ren, tex, &src, &dst);
+            const SDL_Rect to{(int)(dst.x - dx[0]), (int)(dst.y - dy[0]), (int)dst.w, (int)dst.h};
+            samePixels = samePixels && ((src.w == to.w && src.h == to.h) ||
+                                        StretchCache::SameAsStretchedCopy(ren, dst, false));
+            pieces.push_back({src, to});
         }
+    // The software renderer stretches each piece anew every frame; stretched once onto one
+    // picture the rectangle is a single 1:1 copy.
+    const int w = (int)(dx[3] - dx[0]), h = (int)(dy[3] - dy[0]);
+    if (samePixels && !pieces.empty())
+        if (SDL_Texture* whole = sprite.StretchedPieces(tex, pieces, w, h)) {
+            SetTint(whole, tint, true);
+            const SDL_Rect at{(int)dx[0], (int)dy[0], w, h};
+            return SDL_RenderCopy(ren, whole, nullptr, &at) == 0;
+        }
+    for (const StretchCache::Piece& p : pieces) {
+        const SDL_FRect dst{dx[0] + p.to.x, dy[0] + p.to.y, (float)p.to.w, (float)p.to.h};
+        SDL_RenderCopyF(ren, tex, &p.from, &dst);
+    }
     return true;
 }
 

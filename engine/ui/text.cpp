@@ -1,6 +1,7 @@
 // Label rendering with a texture cache keyed by everything that changes the pixels.
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/render_device.h"
@@ -15,6 +16,23 @@ namespace {
 uint32_t Pack(Color c) {
     return (uint32_t)c.R8() << 24 | c.G8() << 16 | c.B8() << 8 | c.A8();
 }
+// The smallest rectangle holding every pixel that is not fully transparent (empty if none).
+SDL_Rect InkBounds(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask) return {0, 0, s->w, s->h};
+    int left = s->w, top = s->h, right = -1, bottom = -1;
+    const Uint32 amask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = (const Uint32*)((const Uint8*)s->pixels + (size_t)y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & amask) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 std::string PlainText(const std::string& t) {
     std::string out;
     for (auto& run : ParseRichText(t, {})) out += run.text;
@@ -57,7 +75,11 @@ void Text::DrawUI(const UIDrawContext& ctx) {
             Pack(color),
             Pack(shadowColor),
             RenderDevice::generation()};
-    if (!mTexture || !(key == mKey)) {
+    if (f.angle != 0 && !mTurned) {
+        mTurned = true;  // drawn whole from now on
+        mTexture.reset();
+    }
+    if (!(key == mKey) || (!mTexture && !mNoInk)) {
         if (key.renderer != mKey.renderer) (void)mTexture.release();  // freed with its renderer
         TextStyle st{px, alignment, wrap, lineSpacing, bold, face, richText};
         SurfacePtr surface(RenderTextSurface(text, st, color, w, h));
@@ -74,15 +96,31 @@ void Text::DrawUI(const UIDrawContext& ctx) {
                 surface = std::move(both);
             }
         }
-        mTexture.reset(RenderDevice::CreateTexture(surface.get()));
+        mInk = {0, 0, w, h};
+        if (surface && !mTurned && RenderDevice::keepsCopies()) mInk = InkBounds(surface.get());
+        mNoInk = surface && mInk.w <= 0;  // only spaces: nothing to draw until the text changes
+        if (!surface || mNoInk) {
+            mTexture.reset();
+        } else {
+            SurfacePtr ink(SDL_CreateRGBSurfaceWithFormatFrom(
+                (Uint8*)surface->pixels + (size_t)mInk.y * surface->pitch + mInk.x * 4, mInk.w, mInk.h, 32,
+                surface->pitch, surface->format->format));
+            mTexture.reset(ink ? RenderDevice::CreateTexture(ink.get()) : nullptr);
+        }
         mKey = key;
         ++mRenderCount;
-        if (!mTexture) return;
     }
+    if (!mTexture) return;
     SDL_SetTextureAlphaMod(mTexture.get(), (uint8_t)std::lround(std::clamp(ctx.alpha, 0.0f, 1.0f) * 255));
     float left = f.origin.x * ctx.pixelsPerUnit + r.x * kx;
     float top = Screen::height() - (f.origin.y * ctx.pixelsPerUnit + (r.y + r.h) * k);
     SDL_FRect dst{left + RenderDevice::viewportX(), top + RenderDevice::viewportY(), (float)w, (float)h};
+    if (!mTurned) {
+        // Where the renderer puts the whole rectangle, to the pixel, with the ink's place in it.
+        const SDL_Rect at{(int)dst.x + mInk.x, (int)dst.y + mInk.y, mInk.w, mInk.h};
+        SDL_RenderCopy(RenderDevice::renderer(), mTexture.get(), nullptr, &at);
+        return;
+    }
     SDL_FPoint pivot{f.origin.x * ctx.pixelsPerUnit - left,
                      Screen::height() - f.origin.y * ctx.pixelsPerUnit - top};
     SDL_RenderCopyExF(RenderDevice::renderer(), mTexture.get(), nullptr, &dst, -f.angle, &pivot,

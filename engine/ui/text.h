@@ -47,6 +47,11 @@ class Text : public Graphic {
     };
     Key mKey{};
     TexturePtr mTexture;
+    // The texture holds only the part of the label's rectangle where a letter or its shadow
+    // touches: the rest is transparent, and blending it every frame would change nothing.
+    SDL_Rect mInk{};
+    bool mTurned = false;
+    bool mNoInk = false;  // once drawn turned, the whole rectangle is kept (it turns as one)
     int mRenderCount = 0;
 };
 

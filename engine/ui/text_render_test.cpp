@@ -1,8 +1,19 @@
-// Rasterising labels: every script draws, colours and alpha come out right, alignment holds.
+// Rasterising labels: every script draws, colours and alpha come out right, alignment holds, and a
+// label drawn as its ink only comes out the same as its whole box.
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_pixels.h"
 #include "engine/ui/text_test_support.h"
+#include "engine/ui/ui_builder.h"
 
 using namespace engine;
 using engine::testing::Ink;
@@ -179,6 +190,53 @@ TEST_F(TextRenderTest, BoldHasHeavierStrokes) {
     for (const char* text : {"Hello", "你好"}) {
         EXPECT_GT(InkOf(Render(text, bold).get()).pixels, 1.2f * InkOf(Render(text).get()).pixels) << text;
     }
+}
+
+TEST_F(TextRenderTest, ALabelDrawnAsItsInkOnlyGivesThePixelsOfItsWholeBox) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 300, 160, 32, RenderDevice::kPixelFormat);
+    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(target);
+    RenderDevice::SetRenderer(ren);
+    RenderDevice::SetViewportOrigin(0, 0);
+    Screen::SetSize(300, 160);
+    Scene scene;
+    scene.MakeCurrent();
+    GameObject* root = scene.CreateObject("Canvas");
+    root->AddComponent<Canvas>()->referenceResolution = {300, 160};
+    root->AddComponent<RectTransform>();
+    struct Case {
+        const char* text;
+        Vec2 at;
+        Color shadow;
+    } cases[] = {{"Hi there", {10.6f, 20.3f}, {0, 0, 0, 0}},
+                 {"你好", {-30.5f, -5.7f}, {0, 0, 0, 0.5f}},
+                 {"   ", {0, 0}, {0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<Uint32> frames[2];
+        for (bool inkOnly : {false, true}) {
+            RenderDevice::SetKeepCopies(inkOnly);
+            GameObject* o = ui::Node(root, "Label", {0, 1}, {0, 1}, {c.at.x, -c.at.y}, {200, 60});
+            Text* label = ui::AddText(o, c.text, 30, {0.9f, 0.5f, 0.2f, 1});
+            label->shadowColor = c.shadow;
+            SDL_SetRenderDrawColor(ren, 40, 90, 160, 255);
+            SDL_RenderClear(ren);
+            RenderSystem::RenderFrame(scene);
+            SDL_RenderPresent(ren);
+            const Uint32* p = (const Uint32*)target->pixels;
+            frames[inkOnly].assign(p, p + 300 * 160);
+            scene.Destroy(o);
+            scene.Tick(0);
+        }
+        EXPECT_TRUE(frames[0] == frames[1]);
+        const Uint32 background = frames[1].back();  // the far corner, no label reaches it
+        const long inked =
+            std::count_if(frames[1].begin(), frames[1].end(), [&](Uint32 v) { return v != background; });
+        EXPECT_EQ(inked > 0, std::string(c.text) != "   ") << inked;
+    }
+    RenderDevice::SetKeepCopies(true);
+    RenderDevice::SetRenderer(nullptr);
+    SDL_DestroyRenderer(ren);
+    SDL_FreeSurface(target);
 }
 
 TEST(TextPixelsTest, CompositingKeepsStraightAlpha) {

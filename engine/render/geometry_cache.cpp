@@ -1,0 +1,153 @@
+// Kept pictures of still meshes: drawn once by a scratch software renderer, cropped, blended 1:1.
+#include "engine/render/geometry_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/render_device.h"
+#include "engine/render/stretch_cache.h"
+
+namespace engine {
+
+namespace {
+bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
+}
+}  // namespace
+
+bool GeometryCache::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                         const std::vector<int>& indices) {
+    mDrewPicture = false;
+    auto plain = [&] {
+        return SDL_RenderGeometry(ren, texture, vertices.data(), (int)vertices.size(), indices.data(),
+                                  (int)indices.size()) == 0;
+    };
+    if (!RenderDevice::keepsCopies()) return plain();
+    State state;
+    state.texture = texture;
+    if (texture) {
+        SDL_GetTextureBlendMode(texture, &state.blend);
+        SDL_GetTextureColorMod(texture, &state.r, &state.g, &state.b);
+        SDL_GetTextureAlphaMod(texture, &state.a);
+    } else {
+        SDL_GetRenderDrawBlendMode(ren, &state.blend);
+    }
+    const unsigned now = RenderDevice::frame();
+    if (mGeneration != RenderDevice::generation()) {
+        (void)mPicture.release();  // went with the renderer that is gone
+        mGeneration = RenderDevice::generation();
+        mVertices.clear();
+    }
+    if (!(state == mState) || !SameVertices(vertices, mVertices) || indices != mIndices) {
+        mState = state;
+        mVertices = vertices;
+        mIndices = indices;
+        mSince = now;
+        mTried = mUsable = false;
+        mPicture.reset();
+        return plain();
+    }
+    // Still for a few frames in a row: physics stepping slower than the frames leaves a moving
+    // mesh unchanged for a frame now and then, which is not worth a picture.
+    if (!mTried && now >= mSince + 2) {
+        mTried = true;
+        mUsable = state.blend == SDL_BLENDMODE_BLEND && Opaque() && Make(ren);
+    }
+    if (!mUsable) return plain();
+    mDrewPicture = true;
+    if (!mPicture) return true;  // nothing of it shows
+    int w, h;
+    SDL_QueryTexture(mPicture.get(), nullptr, nullptr, &w, &h);
+    const SDL_Rect at{mX, mY, w, h};
+    return SDL_RenderCopy(ren, mPicture.get(), nullptr, &at) == 0;
+}
+
+bool GeometryCache::Opaque() const {
+    // Translucent triangles blend where they overlap or share an edge, and the renderer blends
+    // them with other rounding than a picture gets: only opaque ones come out the same.
+    if (mState.texture && (mState.a != 255 || !RenderDevice::IsOpaque(mState.texture))) return false;
+    return std::all_of(mVertices.begin(), mVertices.end(),
+                       [](const SDL_Vertex& v) { return v.color.a == 255; });
+}
+
+bool GeometryCache::Make(SDL_Renderer* ren) {
+    float sx, sy;
+    SDL_RenderGetScale(ren, &sx, &sy);
+    int outW, outH;
+    if (sx != 1 || sy != 1 || SDL_GetRendererOutputSize(ren, &outW, &outH) != 0) return false;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i : mIndices) {
+        if (i < 0 || i >= (int)mVertices.size()) return false;
+        const SDL_FPoint p = mVertices[i].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    if (!(x1 > 0 && y1 > 0 && x0 < outW && y0 < outH)) {
+        mPicture.reset();  // wholly off the target
+        return true;
+    }
+    // Moved by whole pixels the triangles fill the same pixels, but only where no corner crosses
+    // zero on the way (the renderer rounds corners toward it); a mesh reaching past the top or
+    // left is drawn where it stands.
+    const int ox = x0 >= 0 ? (int)std::floor(x0) : 0, oy = y0 >= 0 ? (int)std::floor(y0) : 0;
+    const int w = std::min((int)std::ceil(x1) + 2, outW) - ox,
+              h = std::min((int)std::ceil(y1) + 2, outH) - oy;
+    if (w <= 0 || h <= 0) return false;
+    SurfacePtr scratch(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat));
+    if (!scratch) return false;
+    SDL_Renderer* painter = SDL_CreateSoftwareRenderer(scratch.get());
+    if (!painter) return false;
+    std::vector<SDL_Vertex> moved = mVertices;
+    for (SDL_Vertex& v : moved) v.position.x -= ox, v.position.y -= oy;
+    bool ok = false;
+    SDL_Texture* copy = nullptr;
+    if (mState.texture) {
+        SurfacePtr pixels = BorrowTexturePixels(mState.texture);
+        SDL_ScaleMode scaleMode;
+        SDL_GetTextureScaleMode(mState.texture, &scaleMode);
+        copy = pixels ? SDL_CreateTexture(painter, RenderDevice::kPixelFormat, SDL_TEXTUREACCESS_STATIC,
+                                          pixels->w, pixels->h)
+                      : nullptr;
+        if (copy && SDL_UpdateTexture(copy, nullptr, pixels->pixels, pixels->pitch) == 0) {
+            SDL_SetTextureScaleMode(copy, scaleMode);
+            SDL_SetTextureColorMod(copy, mState.r, mState.g, mState.b);
+            SDL_SetTextureAlphaMod(copy, mState.a);
+            SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+            ok = true;
+        }
+    } else {
+        ok = SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_NONE) == 0;
+    }
+    // Without blending, onto transparent pixels: what is left is what each pixel would blend.
+    ok = ok &&
+         SDL_RenderGeometry(painter, copy, moved.data(), (int)moved.size(), mIndices.data(),
+                            (int)mIndices.size()) == 0 &&
+         SDL_RenderFlush(painter) == 0;
+    if (copy) SDL_DestroyTexture(copy);
+    SDL_DestroyRenderer(painter);
+    if (!ok) return false;
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const Uint32* row = (const Uint32*)((const Uint8*)scratch->pixels + (size_t)y * scratch->pitch);
+        for (int x = 0; x < w; ++x)
+            if (row[x] >> 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    mPicture.reset();
+    if (right < 0) return true;
+    SurfacePtr kept(SDL_CreateRGBSurfaceWithFormatFrom(
+        (Uint8*)scratch->pixels + (size_t)top * scratch->pitch + left * 4, right - left + 1, bottom - top + 1,
+        32, scratch->pitch, RenderDevice::kPixelFormat));
+    if (!kept) return false;
+    mPicture.reset(RenderDevice::CreateTexture(kept.get()));
+    if (!mPicture) return false;
+    SDL_SetTextureBlendMode(mPicture.get(), SDL_BLENDMODE_BLEND);
+    mX = ox + left;
+    mY = oy + top;
+    return true;
+}
+
+}  // namespace engine

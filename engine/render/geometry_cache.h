@@ -1,0 +1,43 @@
+// A mesh's triangles kept as a picture while they stay the same, for the software renderer.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// The software renderer fills every triangle pixel by pixel, interpolating as it goes, each
+// frame anew. Opaque triangles that have not changed since the last frame (a mat, a bank, a
+// rail) are drawn once onto transparent pixels and the picture is copied 1:1 after: the same
+// pixels. Translucent ones are left to the renderer, which blends them where they overlap.
+class GeometryCache {
+  public:
+    // Draws the triangles (as SDL_RenderGeometry would), from the kept picture where it can.
+    bool Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+              const std::vector<int>& indices);
+    // Whether the last Draw came from the kept picture (tests).
+    bool drewPicture() const { return mDrewPicture; }
+
+  private:
+    struct State {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        bool operator==(const State&) const = default;
+    };
+    bool Opaque() const;
+    bool Make(SDL_Renderer* ren);
+    State mState;
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<int> mIndices;
+    unsigned mSince = 0, mGeneration = 0;
+    bool mTried = false, mDrewPicture = false;
+    TexturePtr mPicture;  // nullptr with mTried: nothing shows, or it could not be made
+    bool mUsable = false;
+    int mX = 0, mY = 0;
+};
+
+}  // namespace engine

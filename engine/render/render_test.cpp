@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/software_target.h"
 #include "engine/render/sprite_renderer.h"
 
 using namespace engine;
@@ -19,13 +21,10 @@ namespace {
 class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 400, 32, RenderDevice::kPixelFormat);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        RenderDevice::SetRenderer(renderer);
-        RenderDevice::SetViewportOrigin(0, 0);
-        Screen::SetSize(200, 400);
+        target.emplace(200, 400);
+        ASSERT_TRUE(target->ok()) << SDL_GetError();
+        surface = target->surface;
+        renderer = target->renderer;
         scene.MakeCurrent();
         GameObject* c = scene.CreateObject("Main Camera");
         c->transform().SetLocalPosition({0, 0, -10});
@@ -33,12 +32,7 @@ class RenderTest : public ::testing::Test {
         cam->orthographicSize = 2;  // 4 units tall: 100 px per unit
         cam->backgroundColor = Color::RGB(0x000000);
     }
-    void TearDown() override {
-        RenderDevice::SetRenderer(nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    void TearDown() override { target.reset(); }
     uint32_t Pixel(int x, int y) const { return ((uint32_t*)surface->pixels)[y * surface->pitch / 4 + x]; }
     SDL_Color Rgb(int x, int y) const {
         SDL_Color c;
@@ -51,6 +45,7 @@ class RenderTest : public ::testing::Test {
         return r > 200 && g < 60 && b < 60;
     }
     Scene scene;
+    std::optional<engine::testing::SoftwareTarget> target;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     Camera* cam = nullptr;
@@ -120,7 +115,7 @@ TEST_F(RenderTest, OpaqueArtLooksTheSameWhetherCopiedOrBlended) {
         int redCentre, greenCentre;  // at screen (150, 150)
     } cases[] = {{1, 0, 255, 0}, {0.5f, 0, 128, 127}, {1, 45, 255, 0}, {1, 180, 255, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << ", angle " << c.angle);
+        SCOPED_TRACE(::testing::Message() << "alpha " << c.alpha << ", angle " << c.angle);
         sr->color = {1, 1, 1, c.alpha};
         o->transform().SetLocalEulerZ(c.angle);
         RenderSystem::RenderFrame(scene);

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/scene.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/software_target.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builder.h"
@@ -26,13 +29,10 @@ std::shared_ptr<Sprite> Svg(const char* fill) {
 class ScreenCoverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 200, 32, RenderDevice::kPixelFormat);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        RenderDevice::SetRenderer(renderer);
-        RenderDevice::SetViewportOrigin(0, 0);
-        Screen::SetSize(100, 200);
+        target.emplace(100, 200);
+        ASSERT_TRUE(target->ok()) << SDL_GetError();
+        surface = target->surface;
+        renderer = target->renderer;
         scene.MakeCurrent();
         GameObject* canvasObj = scene.CreateObject("Canvas");
         auto* canvas = canvasObj->AddComponent<Canvas>();
@@ -48,12 +48,7 @@ class ScreenCoverTest : public ::testing::Test {
         above = Node(canvasObj, "Above", kTopLeft, {0, 0}, {50, 100})->AddComponent<Image>();
         above->sprite = Svg("#00ff00");
     }
-    void TearDown() override {
-        RenderDevice::SetRenderer(nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    void TearDown() override { target.reset(); }
     SDL_Color Rgb(int x, int y) const {
         SDL_Color c;
         uint32_t p = ((uint32_t*)surface->pixels)[y * surface->pitch / 4 + x];
@@ -61,6 +56,7 @@ class ScreenCoverTest : public ::testing::Test {
         return c;
     }
     Scene scene;
+    std::optional<engine::testing::SoftwareTarget> target;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     Image *beneath = nullptr, *above = nullptr;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/render/geometry_cache.h"
 #include "engine/render/render_device.h"
+#include "engine/render/software_target.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/stretch_cache.h"
@@ -21,11 +23,10 @@ namespace {
 class TextureCopiesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, RenderDevice::kPixelFormat);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        RenderDevice::SetRenderer(renderer);
+        target.emplace(160, 120);
+        ASSERT_TRUE(target->ok()) << SDL_GetError();
+        surface = target->surface;
+        renderer = target->renderer;
         // Art with soft edges and translucent parts: every channel varies across it.
         SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, RenderDevice::kPixelFormat));
         for (int y = 0; y < art->h; ++y)
@@ -39,10 +40,7 @@ class TextureCopiesTest : public ::testing::Test {
         cache.Clear();
         turns.Clear();
         texture.reset();
-        RenderDevice::SetRenderer(nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        target.reset();
     }
     // Draws `tex` at dst over a patterned background and returns the target's pixels.
     void Background(const SDL_Rect* clip) {
@@ -74,6 +72,7 @@ class TextureCopiesTest : public ::testing::Test {
         SDL_RenderCopyExF(renderer, tex, nullptr, &dst, angle, &centre, flip);
         return Pixels();
     }
+    std::optional<engine::testing::SoftwareTarget> target;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     TexturePtr texture;

@@ -2,12 +2,15 @@
 // show only their near faces.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/software_target.h"
 
 using namespace engine;
 
@@ -16,13 +19,10 @@ namespace {
 class PerspectiveTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        RenderDevice::SetRenderer(renderer);
-        RenderDevice::SetViewportOrigin(0, 0);
-        Screen::SetSize(200, 200);
+        target.emplace(200, 200, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(target->ok()) << SDL_GetError();
+        surface = target->surface;
+        renderer = target->renderer;
         scene.MakeCurrent();
         GameObject* c = scene.CreateObject("Camera");
         cam = c->AddComponent<Camera>();
@@ -30,12 +30,7 @@ class PerspectiveTest : public ::testing::Test {
         cam->fieldOfView = 90;  // 100 pixels per unit at distance 1
         cam->backgroundColor = Color::RGB(0x000000);
     }
-    void TearDown() override {
-        RenderDevice::SetRenderer(nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    void TearDown() override { target.reset(); }
     // Pixel colour at viewport pixel (x, y) from the top-left, as 0xRRGGBB.
     uint32_t Rgb(int x, int y) const {
         uint8_t r, g, b, a;
@@ -50,6 +45,7 @@ class PerspectiveTest : public ::testing::Test {
     }
 
     Scene scene;
+    std::optional<engine::testing::SoftwareTarget> target;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     Camera* cam = nullptr;

@@ -67,14 +67,17 @@ void TVFocusManager::ReplaceFocusData(const FocusData& data, const std::string& 
 
 void TVFocusManager::PopFocusData() {
     if (!mPendingPushes.empty()) {
+        ++mCloses[mPendingPushes.back().basePath];
         *mPendingPushes.back().takenBack = true;
         mPendingPushes.pop_back();
         return;
     }
+    if (mIndex >= 0 && mIndex < kSlots && mFocusList[mIndex]) ++mCloses[mFocusList[mIndex]->mBasePath];
     --mIndex;
 }
 
 void TVFocusManager::PopFocusData(const std::string& basePath) {
+    ++mCloses[basePath];
     for (size_t i = mPendingPushes.size(); i-- > 0;) {
         if (mPendingPushes[i].basePath != basePath) continue;
         *mPendingPushes[i].takenBack = true;
@@ -103,10 +106,10 @@ void TVFocusManager::AddFocusData(const FocusData& data, const std::string& base
     }
     auto takenBack = std::make_shared<bool>(false);
     auto map = std::make_shared<FocusData>(data);
-    // The slot a replacement is meant for: the top of the stack once the pushes still waiting
-    // have landed. A screen closed before its replacement lands has left that slot, and the
-    // replacement must not land on the map of the screen below.
-    const int slot = mIndex + (int)mPendingPushes.size();
+    // A screen closed before its replacement lands (a tab switched, then the screen closed)
+    // must not have it land on the map of the screen below; a replacement of a map that no
+    // screen closes (the game's base map, asked for as an overlay goes) still lands.
+    const unsigned closes = mCloses[basePath];
     if (!replace) mPendingPushes.push_back({takenBack, basePath, map});
     if (replace) {
         // A newer replacement of the base map wins over one still waiting: the screen that asked
@@ -114,11 +117,11 @@ void TVFocusManager::AddFocusData(const FocusData& data, const std::string& base
         if (mPendingReplace) *mPendingReplace = true;
         mPendingReplace = takenBack;
     }
-    Invoke("AddFocusData", 0.1f, [this, map, basePath, replace, takenBack, slot] {
+    Invoke("AddFocusData", 0.1f, [this, map, basePath, replace, takenBack, closes] {
         std::erase_if(mPendingPushes, [&](const PendingPush& p) { return p.takenBack == takenBack; });
         if (mPendingReplace == takenBack) mPendingReplace = nullptr;
         if (*takenBack || !mTVBuild) return;
-        if (replace && mIndex != slot) return;
+        if (replace && mCloses[basePath] != closes) return;
         if (!replace) ++mIndex;
         // A push past the last slot, or onto a slot below 0 after extra pops, is not written:
         // the index still moves so that the matching pop lands back on the map below, and

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,7 +75,8 @@ class TVFocusManager : public engine::Component, public FocusMaps {
         std::shared_ptr<FocusData> data;  // what it brings when it lands
     };
     std::vector<PendingPush> mPendingPushes;
-    std::shared_ptr<bool> mPendingReplace;  // the replacement still waiting, if any
+    std::shared_ptr<bool> mPendingReplace;    // the replacement still waiting, if any
+    std::map<std::string, unsigned> mCloses;  // how often each screen's map was popped
     void CreateFrame();
     void GlideFrame(engine::RectTransform* target);
 };

@@ -578,4 +578,31 @@ TEST_F(GuessTheIdiomTest, TvRemoteStartsTheGameAndPlaysCharactersIntoTheSlots) {
     EXPECT_TRUE(Active(kMenu));
 }
 
+TEST_F(GuessTheIdiomTest, TvRemotePicksALevelInTheSelectorAndPlaysItByRemote) {
+    Boot(std::string("TV"));
+    // Level 1 passed (only a passed level can be picked again), then back on the menu.
+    Click(kMenu + "BtnStart");
+    TapAll(kLevel1Answer);
+    PressResult("NextLevel");
+    Click(kPlay + "BtnGroup/Quit");
+    app->StepSeconds(0.2f);
+    using engine::Key;
+    // Down from Start to the level choice, which opens the shared selector on the last level
+    // passed; Return picks it.
+    app->PressKey(Key::Down);
+    app->PressKey(Key::Return);
+    app->StepSeconds(0.2f);
+    ASSERT_TRUE(Active("/Canvas/CommonLevelSelector"));
+    app->PressKey(Key::Return);
+    app->Step();
+    ASSERT_FALSE(Active("/Canvas/CommonLevelSelector"));
+    ASSERT_TRUE(Active(kPlay));
+    EXPECT_TRUE(Shows(kPlay, "第1关"));
+    app->StepSeconds(0.2f);
+    // The remote moves on the play screen now: Return plays the focused character.
+    const Chars chars = Buttons();
+    app->PressKey(Key::Return);
+    EXPECT_EQ(Slots(), (Chars{chars[0], "", "", ""}));
+}
+
 }  // namespace

@@ -131,6 +131,9 @@ void UIManager::OnUserSelectLevel(int levelNum) {
     InitResult();
     FillIdiomImage();
     FillIdioms();
+    // The remote moves on the play screen now, as after Start (it lands once the selector's
+    // own map has gone).
+    ShowGameFocus();
 }
 
 void UIManager::InitResult() {

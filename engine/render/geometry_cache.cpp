@@ -7,6 +7,7 @@
 
 #include "engine/render/render_device.h"
 #include "engine/render/stretch_cache.h"
+#include "engine/render/surface_ink.h"
 
 namespace engine {
 
@@ -127,26 +128,16 @@ bool GeometryCache::Make(SDL_Renderer* ren) {
     if (copy) SDL_DestroyTexture(copy);
     SDL_DestroyRenderer(painter);
     if (!ok) return false;
-    int left = w, top = h, right = -1, bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const Uint32* row = (const Uint32*)((const Uint8*)scratch->pixels + (size_t)y * scratch->pitch);
-        for (int x = 0; x < w; ++x)
-            if (row[x] >> 24) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    }
+    const SDL_Rect ink = InkBounds(scratch.get());
     mPicture.reset();
-    if (right < 0) return true;
-    SurfacePtr kept(SDL_CreateRGBSurfaceWithFormatFrom(
-        (Uint8*)scratch->pixels + (size_t)top * scratch->pitch + left * 4, right - left + 1, bottom - top + 1,
-        32, scratch->pitch, RenderDevice::kPixelFormat));
+    if (ink.w <= 0) return true;
+    SurfacePtr kept = SurfacePart(scratch.get(), ink);
     if (!kept) return false;
     mPicture.reset(RenderDevice::CreateTexture(kept.get()));
     if (!mPicture) return false;
     SDL_SetTextureBlendMode(mPicture.get(), SDL_BLENDMODE_BLEND);
-    mX = ox + left;
-    mY = oy + top;
+    mX = ox + ink.x;
+    mY = oy + ink.y;
     return true;
 }
 

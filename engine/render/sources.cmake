@@ -3,7 +3,7 @@ list(APPEND ZORVI_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/camera.cpp ${CMAKE_CURRENT_LIST_DIR}/sprite_renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mesh_renderer.cpp ${CMAKE_CURRENT_LIST_DIR}/particles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_system.cpp ${CMAKE_CURRENT_LIST_DIR}/screen_cover.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stretch_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stretch_cache.cpp ${CMAKE_CURRENT_LIST_DIR}/surface_ink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/turn_cache.cpp ${CMAKE_CURRENT_LIST_DIR}/geometry_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/uv_wrap.cpp)
 list(APPEND ZORVI_ENGINE_TESTS ${CMAKE_CURRENT_LIST_DIR}/render_test.cpp

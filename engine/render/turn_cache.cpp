@@ -6,6 +6,7 @@
 
 #include "engine/render/render_device.h"
 #include "engine/render/stretch_cache.h"
+#include "engine/render/surface_ink.h"
 
 namespace engine {
 
@@ -103,25 +104,15 @@ bool TurnCache::Make(Entry& e) {
     SDL_DestroyRenderer(turner);
     if (!ok) return false;
     // Transparent pixels change nothing when blended: only what shows is kept.
-    int left = side, top = side, right = -1, bottom = -1;
-    for (int y = 0; y < side; ++y) {
-        const Uint32* row = (const Uint32*)((const Uint8*)scratch->pixels + (size_t)y * scratch->pitch);
-        for (int x = 0; x < side; ++x)
-            if (row[x] >> 24) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    }
-    if (right < 0) return true;  // nothing shows
-    SurfacePtr kept(SDL_CreateRGBSurfaceWithFormatFrom(
-        (Uint8*)scratch->pixels + (size_t)top * scratch->pitch + left * 4, right - left + 1, bottom - top + 1,
-        32, scratch->pitch, RenderDevice::kPixelFormat));
+    const SDL_Rect ink = InkBounds(scratch.get());
+    if (ink.w <= 0) return true;  // nothing shows
+    SurfacePtr kept = SurfacePart(scratch.get(), ink);
     if (!kept) return false;
     e.texture.reset(RenderDevice::CreateTexture(kept.get()));
     if (!e.texture) return false;
     SDL_SetTextureScaleMode(e.texture.get(), scaleMode);
-    e.dx = left - x0;
-    e.dy = top - y0;
+    e.dx = ink.x - x0;
+    e.dy = ink.y - y0;
     return true;
 }
 

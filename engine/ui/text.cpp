@@ -7,6 +7,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_cover.h"
+#include "engine/render/surface_ink.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_pixels.h"
 #include "engine/ui/text_rich.h"
@@ -16,23 +17,6 @@ namespace {
 uint32_t Pack(Color c) {
     return (uint32_t)c.R8() << 24 | c.G8() << 16 | c.B8() << 8 | c.A8();
 }
-// The smallest rectangle holding every pixel that is not fully transparent (empty if none).
-SDL_Rect InkBounds(SDL_Surface* s) {
-    if (s->format->BytesPerPixel != 4 || !s->format->Amask) return {0, 0, s->w, s->h};
-    int left = s->w, top = s->h, right = -1, bottom = -1;
-    const Uint32 amask = s->format->Amask;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* row = (const Uint32*)((const Uint8*)s->pixels + (size_t)y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if (row[x] & amask) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    }
-    if (right < 0) return {0, 0, 0, 0};
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
 std::string PlainText(const std::string& t) {
     std::string out;
     for (auto& run : ParseRichText(t, {})) out += run.text;
@@ -102,9 +86,7 @@ void Text::DrawUI(const UIDrawContext& ctx) {
         if (!surface || mNoInk) {
             mTexture.reset();
         } else {
-            SurfacePtr ink(SDL_CreateRGBSurfaceWithFormatFrom(
-                (Uint8*)surface->pixels + (size_t)mInk.y * surface->pitch + mInk.x * 4, mInk.w, mInk.h, 32,
-                surface->pitch, surface->format->format));
+            SurfacePtr ink = SurfacePart(surface.get(), mInk);
             mTexture.reset(ink ? RenderDevice::CreateTexture(ink.get()) : nullptr);
         }
         mKey = key;

@@ -11,7 +11,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/screen_cover.h"
+#include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
@@ -79,6 +81,10 @@ GameObject* BuildLauncher(GameObject* canvas, const std::string& name, bool land
 
 void BuildShellScene(Scene& scene) {
     bool landscape = Zorvi::GamesData::isLandscape();
+    // The launcher's sky fills the first frame: the largest picture of it, rasterised in the
+    // background while the rest of the shell is built.
+    Resources::Load<Sprite>(landscape ? "Shell/launcher_bg_h" : "Shell/launcher_bg")
+        ->Prefetch(Screen::width(), Screen::height());
 
     GameObject* cam = scene.CreateObject("Main Camera");
     cam->transform().SetLocalPosition({0, 0, -10});

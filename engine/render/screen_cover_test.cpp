@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include "engine/core/scene.h"
 #include "engine/render/render_device.h"
@@ -114,6 +116,37 @@ TEST_F(ScreenCoverTest, ASpriteLeftWhileItsRasterRunsWaitsForIt) {
     ASSERT_TRUE(beneath->sprite->rasterPending());
     beneath->sprite.reset();  // joins the worker; a sanitizer run sees no leak or race
     SUCCEED();
+}
+
+TEST(SpritePrefetch, TheFirstDrawTakesTheBackgroundRasterOfItsSize) {
+    engine::testing::SoftwareTarget target(100, 200);
+    ASSERT_TRUE(target.ok()) << SDL_GetError();
+    std::atomic<int> calls{0};
+    std::atomic<bool> offMain{false};
+    const std::thread::id main = std::this_thread::get_id();
+    auto sprite = std::make_shared<Sprite>("Test/counted", 100.0f, 200.0f, [&](int w, int h) {
+        ++calls;
+        if (std::this_thread::get_id() != main) offMain = true;
+        return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    });
+    sprite->SetRasterOffThread(true);
+    sprite->Prefetch(100, 200);
+    EXPECT_TRUE(sprite->rasterPending());
+    EXPECT_NE(sprite->TextureFor(100, 200), nullptr);
+    EXPECT_FALSE(sprite->rasterPending()) << "the draw took the background result";
+    EXPECT_EQ(calls, 1) << "and did not rasterise again";
+    EXPECT_TRUE(offMain);
+
+    sprite->Prefetch(100, 200);
+    EXPECT_FALSE(sprite->rasterPending()) << "a size already held is not made again";
+    sprite->Prefetch(50, 100);
+    EXPECT_NE(sprite->TextureFor(50, 100), nullptr);
+    EXPECT_EQ(calls, 2);
+    sprite->Prefetch(25, 50);
+    sprite->TextureFor(50, 100);  // another size drawn meanwhile leaves the prefetch for its own draw
+    EXPECT_TRUE(sprite->rasterPending());
+    EXPECT_NE(sprite->TextureFor(25, 50), nullptr);
+    EXPECT_EQ(calls, 3);
 }
 
 }  // namespace

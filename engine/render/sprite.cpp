@@ -97,16 +97,7 @@ int Bucket(int px) {
 }
 }  // namespace
 
-SDL_Texture* Sprite::TextureFor(int w, int h) {
-    if (!mRaster) return nullptr;
-    if (mGeneration != RenderDevice::generation()) {
-        // Shared sprites outlive a renderer (tests, a resized headless surface): start afresh.
-        for (auto& [key, tex] : mTextures) (void)tex.release();  // the old renderer freed them with itself
-        mTextures.clear();
-        mStretched.Clear();
-        mTurned.Clear();
-        mGeneration = RenderDevice::generation();
-    }
+std::pair<int, int> Sprite::KeyFor(int w, int h) const {
     // Keep the aspect of the art; bucket by the larger side.
     float aspect = mHeight > 0 ? mWidth / mHeight : 1.0f;
     int side = Bucket(std::max(w, h));
@@ -123,35 +114,59 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
         bw = Bucket(w);
         bh = Bucket(h);
     }
-    auto key = std::make_pair(bw, bh);
-    if (auto it = mTextures.find(key); it != mTextures.end()) return it->second.get();
+    return {bw, bh};
+}
+
+void Sprite::StartRaster(std::pair<int, int> key) {
     const bool ready =
         mPending.valid() && mPending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!mRaster || !mRasterOffThread || mPendingKey == key || (mPending.valid() && !ready)) return;
+    if (ready) SDL_FreeSurface(mPending.get());
+    mPendingKey = key;
+    mPending = std::async(std::launch::async, [raster = mRaster, bw = key.first, bh = key.second] {
+        // Two at a time: the main thread keeps a core of its own on a small machine.
+        static auto* workers = new std::counting_semaphore<2>(2);  // lives to the exit
+        workers->acquire();
+        SDL_Surface* s = raster(bw, bh);
+        workers->release();
+        return s;
+    });
+}
+
+void Sprite::Prefetch(int w, int h) {
+    const std::pair<int, int> key = KeyFor(w, h);
+    if (mGeneration == RenderDevice::generation() && mTextures.count(key)) return;
+    StartRaster(key);
+}
+
+SDL_Texture* Sprite::TextureFor(int w, int h) {
+    if (!mRaster) return nullptr;
+    if (mGeneration != RenderDevice::generation()) {
+        // Shared sprites outlive a renderer (tests, a resized headless surface): start afresh.
+        for (auto& [key, tex] : mTextures) (void)tex.release();  // the old renderer freed them with itself
+        mTextures.clear();
+        mStretched.Clear();
+        mTurned.Clear();
+        mGeneration = RenderDevice::generation();
+    }
+    const std::pair<int, int> key = KeyFor(w, h);
+    if (auto it = mTextures.find(key); it != mTextures.end()) return it->second.get();
     if (ScreenCover::beneath()) {
         // Nothing of it shows: rasterise in the background, one size at a time, a newer size
         // replacing one that finished unused.
-        if (mRasterOffThread && mPendingKey != key && (!mPending.valid() || ready)) {
-            if (ready) SDL_FreeSurface(mPending.get());
-            mPendingKey = key;
-            mPending = std::async(std::launch::async, [raster = mRaster, bw, bh] {
-                // Two at a time: the main thread keeps a core of its own on a small machine.
-                static auto* workers = new std::counting_semaphore<2>(2);  // lives to the exit
-                workers->acquire();
-                SDL_Surface* s = raster(bw, bh);
-                workers->release();
-                return s;
-            });
-        }
+        StartRaster(key);
         return nullptr;
     }
     SurfacePtr surface;
     if (mPending.valid() && mPendingKey == key)
         surface.reset(mPending.get());
     else
-        surface.reset(mRaster(bw, bh));
+        surface.reset(mRaster(key.first, key.second));
     SDL_Texture* tex = RenderDevice::CreateTexture(surface.get());
     if (!tex) {
-        if (!mReported) Log::Error(Str("Sprite ", mName, ": the art could not be drawn at ", bw, " x ", bh));
+        if (!mReported)
+            Log::Error(
+                Str("Sprite ", mName, ": the art could not be drawn at ", key.first, " x ", key.second));
         mReported = true;
         return nullptr;
     }

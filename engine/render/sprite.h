@@ -50,6 +50,10 @@ class Sprite {
     // it only starts rasterising that size in the background (art that allows it) and gives
     // nullptr; drawn for real, it takes that result, waiting for it if need be.
     SDL_Texture* TextureFor(int w, int h);
+    // Starts rasterising the art at about w x h pixels on a background thread, for a first draw at
+    // that size to take: a screen's largest picture is made while the screen is still being built.
+    // Nothing when that size is held already or the art must be rasterised where it is drawn.
+    void Prefetch(int w, int h);
     // Whether the rasteriser may run on another thread (it shares nothing that is not read-only).
     void SetRasterOffThread(bool ok) { mRasterOffThread = ok; }
     // Whether a background rasterisation is held (running, or done and not yet drawn).
@@ -75,6 +79,8 @@ class Sprite {
     static std::shared_ptr<Sprite> White();
 
   private:
+    std::pair<int, int> KeyFor(int w, int h) const;  // the texture size a draw at w x h uses
+    void StartRaster(std::pair<int, int> key);       // unless one is running or that size is pending
     std::string mName;
     float mWidth, mHeight;
     Vec2 mPivot{0.5f, 0.5f};

@@ -128,6 +128,14 @@ void Sprite::StartRaster(std::pair<int, int> key) {
         static auto* workers = new std::counting_semaphore<2>(2);  // lives to the exit
         workers->acquire();
         SDL_Surface* s = raster(bw, bh);
+        // In the texture's own format, so the draw that takes it only copies it.
+        if (s && s->format->format != RenderDevice::kPixelFormat) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, RenderDevice::kPixelFormat, 0);
+            if (converted) {
+                SDL_FreeSurface(s);
+                s = converted;
+            }
+        }
         workers->release();
         return s;
     });

@@ -12,6 +12,7 @@
 #include "games/challenge/unblock_puzzle_escape/level_decoder.h"
 #include "games/challenge/unblock_puzzle_escape/solver/board.h"
 #include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
+#include "games/challenge/unblock_puzzle_escape/solver/search_board.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {
@@ -187,6 +188,41 @@ TEST(UnblockBoard, SlidesMatchANaiveCellGrid) {
             return fast.insert(board.ToBoardString(next)), false;
         });
         EXPECT_EQ(fast, NaiveSlides(cells, board, board.Start())) << cells;
+    }
+}
+
+// The best-first search reads slides and bounds off its own flat copy of the board; over whole clusters
+// of random boards they must be the board's, slide for slide in the same order.
+TEST(UnblockBoard, SearchCopyListsTheSameSlidesAndBounds) {
+    std::mt19937_64 rng(7);
+    Cluster cluster;
+    for (int round = 0; round < 40; ++round) {
+        const Board board = *Board::Create(RandomPieces(rng));
+        const SearchBoard search(board);
+        ASSERT_TRUE(cluster.Explore(board, board.Start()));
+        for (size_t n = 0; n < cluster.Size(); ++n) {
+            const State state = cluster.StateAt(n);
+            const CellMask occ = board.Occupancy(state);
+            for (const int skip : {Board::kNoPiece, static_cast<int>(n % board.Count())}) {
+                std::vector<State> expected;
+                board.ForEachMove(state, occ, skip,
+                                  [&](State next, int, int) { return expected.push_back(next), false; });
+                SearchBoard::Slide slides[SearchBoard::kMaxSlides + 3];
+                const int count = search.ListSlides(state, occ, skip, slides);
+                std::vector<State> listed;
+                for (int k = 0; k < count; ++k) {
+                    const State next = search.After(state, slides[k]);
+                    listed.push_back(next);
+                    EXPECT_EQ(search.OccupancyAfter(occ, state, next, SearchBoard::PieceOf(slides[k])),
+                              board.Occupancy(next));
+                }
+                ASSERT_EQ(listed, expected) << board.ToBoardString(state);
+            }
+            if (!board.EscapeBarred(state)) {
+                ASSERT_EQ(search.LowerBound(state, occ), board.LowerBound(state))
+                    << board.ToBoardString(state);
+            }
+        }
     }
 }
 

@@ -74,7 +74,9 @@ class DepthTable {
     static constexpr uint64_t kStateMask = (uint64_t{1} << kStateBits) - 1;
     static constexpr uint64_t kEmpty = ~uint64_t{0};  // no offset is 7, so no state is all ones
     static constexpr size_t kFirstSlots = size_t{1} << 12;
-    static constexpr size_t kSpread = 2;
+    // Slots per entry at least: a quarter full rather than half probed about a tenth faster over
+    // the level table, as StateTable found on the generator's clusters.
+    static constexpr size_t kSpread = 4;
 
     void Reset(size_t slots) {
         mSlots.assign(slots, kEmpty);

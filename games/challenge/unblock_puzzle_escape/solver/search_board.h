@@ -65,10 +65,12 @@ class SearchBoard {
             if (board.Line(i) < 2) continue;
             Crossing& c = mCrossing[mCrossingCount++];
             c.shift = 3 * i;
+            c.cell = CellMask{1} << (Board::kSide * board.Line(i) + mBeeColumn);
             for (int o = 0; o + board.Length(i) <= Board::kSide; ++o) {
-                c.masks[o] = board.Mask(i, o);
-                c.escape[o][0] = board.Escape(i, o, 0);
-                c.escape[o][1] = board.Escape(i, o, 1);
+                // Where the piece misses the bee's column it blocks nothing: no escape to test.
+                const bool covers = (board.Mask(i, o) & c.cell) != 0;
+                c.escape[o][0] = covers ? board.Escape(i, o, 0) : 0;
+                c.escape[o][1] = covers ? board.Escape(i, o, 1) : 0;
             }
         }
     }
@@ -109,8 +111,7 @@ class SearchBoard {
         for (int k = 0; k < mCrossingCount; ++k) {
             const Crossing& c = mCrossing[k];
             const unsigned at = (state >> c.shift) & 7;
-            stuck |= ((c.masks[at] & below) != 0) & ((occ & c.escape[at][0]) != 0) &
-                     ((occ & c.escape[at][1]) != 0);
+            stuck |= ((c.cell & below) != 0) & ((occ & c.escape[at][0]) != 0) & ((occ & c.escape[at][1]) != 0);
         }
         return kBits[((blocked >> mBeeColumn) & kColumn) * kGather >> 25 & 63] + stuck;
     }
@@ -133,7 +134,7 @@ class SearchBoard {
     };
     struct Crossing {
         int shift;
-        CellMask masks[Board::kSide];
+        CellMask cell;  // where its row crosses the bee's column
         CellMask escape[Board::kSide][2];
     };
 

@@ -111,7 +111,8 @@ class SearchBoard {
         for (int k = 0; k < mCrossingCount; ++k) {
             const Crossing& c = mCrossing[k];
             const unsigned at = (state >> c.shift) & 7;
-            stuck |= ((c.cell & below) != 0) & ((occ & c.escape[at][0]) != 0) & ((occ & c.escape[at][1]) != 0);
+            stuck |=
+                ((c.cell & below) != 0) & ((occ & c.escape[at][0]) != 0) & ((occ & c.escape[at][1]) != 0);
         }
         return kBits[((blocked >> mBeeColumn) & kColumn) * kGather >> 25 & 63] + stuck;
     }

@@ -156,28 +156,50 @@ std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
     std::optional<Solution> answer;
     if (Trivial(board, from, answer)) return answer;
     Start(board, from);
-    // Goal tested when a position is first generated: breadth-first order makes that optimal.
+    const SearchBoard search(board);
+    const std::array<StateKey, Board::kMaxPieces>& radix = board.Radices();
+    // Goal tested when a position is first generated: breadth-first order makes that optimal. The
+    // slides come in ForEachMove's order and take their numbers in it, so the parents, the path and
+    // the count of expanded positions are the plain search's, only sooner.
     uint32_t goal = StateTable::kMissing;
     bool full = false;
     for (size_t head = 0; head < mNodes.size() && goal == StateTable::kMissing && !full; ++head) {
         ++mStats.expanded;
         const uint32_t parent = static_cast<uint32_t>(head);
         const Node here = mNodes[head];
-        board.ForEachMove(here.state, here.occupancy, SkipOf(here.piece),
-                          [&](State next, int piece, int offset, CellMask occupancy) {
-                              ++mStats.generated;
-                              const StateKey key =
-                                  board.KeyAfter(here.key, piece, board.Offset(here.state, piece), offset);
-                              const uint32_t index = static_cast<uint32_t>(mNodes.size());
-                              if (mSeen.FindOrInsert(key, index) != StateTable::kMissing) return false;
-                              mNodes.push_back({next, occupancy, key, parent, static_cast<uint8_t>(piece),
-                                                static_cast<uint8_t>(offset)});
-                              if (board.IsHorizontal(piece) && board.IsPassed(next)) {
-                                  goal = index;
-                                  return true;
-                              }
-                              return full = index == StateTable::kMaxIndex;  // out of room
-                          });
+        // Only a horizontal slide can pass a position, and it leaves the bee where it stands; below the
+        // bee in its column stand only horizontal pieces (Trivial turned away a vertical one there).
+        const CellMask below = board.BelowBee(board.Offset(here.state, board.Bee()));
+        SearchBoard::Slide slides[SearchBoard::kMaxSlides + 3];
+        StateKey keys[SearchBoard::kMaxSlides];
+        size_t homes[SearchBoard::kMaxSlides];
+        const int count = search.ListSlides(here.state, here.occupancy, SkipOf(here.piece), slides);
+        mSeen.Reserve(count);
+        for (int k = 0; k < count; ++k) {
+            const int piece = SearchBoard::PieceOf(slides[k]);
+            const int step = (slides[k] & 7) - board.Offset(here.state, piece);
+            keys[k] = here.key + static_cast<StateKey>(static_cast<int64_t>(step)) * radix[piece];
+            homes[k] = mSeen.Home(keys[k]);
+            mSeen.Prefetch(homes[k]);
+        }
+        for (int k = 0; k < count; ++k) {
+            ++mStats.generated;
+            const uint32_t index = static_cast<uint32_t>(mNodes.size());
+            if (mSeen.FindOrInsert(keys[k], homes[k], index) != StateTable::kMissing) continue;
+            const int piece = SearchBoard::PieceOf(slides[k]);
+            const State next = search.After(here.state, slides[k]);
+            const CellMask occupancy = search.OccupancyAfter(here.occupancy, here.state, next, piece);
+            mNodes.push_back({next, occupancy, keys[k], parent, static_cast<uint8_t>(piece),
+                              static_cast<uint8_t>(slides[k] & 7)});
+            if (board.IsHorizontal(piece) && (occupancy & below) == 0) {
+                goal = index;
+                break;
+            }
+            if (index == StateTable::kMaxIndex) {  // out of room
+                full = true;
+                break;
+            }
+        }
     }
     return PathTo(board, goal);
 }

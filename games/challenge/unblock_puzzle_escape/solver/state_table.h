@@ -49,6 +49,26 @@ class StateTable {
         }
     }
 
+    // The same in two steps for a search that probes many keys at once: make room for `more` new keys
+    // (so homes taken before stay valid), take each key's home and fetch its slot, then look them up.
+    void Reserve(size_t more) {
+        while ((mCount + more) * kSpread > mSlots.size()) Grow();
+    }
+    size_t Home(StateKey key) const { return Slot(key); }
+    void Prefetch(size_t home) const { __builtin_prefetch(&mSlots[home]); }
+    [[gnu::always_inline]] uint32_t FindOrInsert(StateKey key, size_t home, uint32_t index) {
+        const uint64_t wanted = key << kIndexBits;
+        for (size_t slot = home;; slot = (slot + 1) & mMask) {
+            const uint64_t entry = mSlots[slot];
+            if (entry == kEmpty) {
+                mSlots[slot] = wanted | index;
+                ++mCount;
+                return kMissing;
+            }
+            if ((entry & ~kIndexMask) == wanted) return static_cast<uint32_t>(entry & kIndexMask);
+        }
+    }
+
     uint32_t Find(StateKey key) const {
         if (mSlots.empty()) return kMissing;
         const uint64_t wanted = key << kIndexBits;

@@ -14,8 +14,9 @@ namespace ChallengeUnblockPuzzleEscape {
 class DepthTable {
   public:
     static constexpr unsigned kMissing = UINT16_MAX;
-    // Far more positions than any cluster of this board size holds; the search gives up past it.
-    static constexpr size_t kMaxEntries = size_t{1} << 26;
+    // Far more positions than any cluster of this board size holds; the search gives up past it
+    // (two gigabytes of slots).
+    static constexpr size_t kMaxEntries = size_t{1} << 25;
 
     // Forgets every entry; keeps the memory. The next search starts at the size the last one ended
     // needing, as StateTable does.
@@ -74,9 +75,10 @@ class DepthTable {
     static constexpr uint64_t kStateMask = (uint64_t{1} << kStateBits) - 1;
     static constexpr uint64_t kEmpty = ~uint64_t{0};  // no offset is 7, so no state is all ones
     static constexpr size_t kFirstSlots = size_t{1} << 12;
-    // Slots per entry at least: a quarter full rather than half probed about a tenth faster over
-    // the level table, as StateTable found on the generator's clusters.
-    static constexpr size_t kSpread = 4;
+    // Slots per entry at least. Over the level table a quarter full probed about a tenth faster than
+    // half full, and an eighth full a few hundredths faster again: a slot taken by another state
+    // costs a mispredicted branch, and these tables stay small enough for the cache at any spread.
+    static constexpr size_t kSpread = 8;
 
     void Reset(size_t slots) {
         mSlots.assign(slots, kEmpty);

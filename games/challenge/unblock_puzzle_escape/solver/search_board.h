@@ -29,7 +29,7 @@ constexpr SlideListTable MakeSlideList() {
 }
 inline constexpr SlideListTable kSlideList = MakeSlideList();
 
-// Copied from a Board once a search (a few hundred bytes), so the inner loop reads one small record a
+// Copied from a Board once a search (a few kilobytes), so the inner loop reads one small record a
 // piece instead of a handful of arrays. The results are Board's own: the same slides as ForEachMove,
 // the same bound as LowerBound.
 class SearchBoard {

@@ -24,6 +24,9 @@ constexpr uint8_t kNoPiece = UINT8_MAX;
 // A best-first open entry's word: the packed state, then the piece that moved last, then the depth.
 constexpr int kSkipShift = 48;
 constexpr int kDepthShift = 53;
+// Deeper than any cluster of a 6 x 6 board reaches by far; a search that gets there gives up, as one
+// out of room does, rather than let the depth run out of its bits.
+constexpr unsigned kMaxDepth = (1u << (64 - kDepthShift)) - 1;
 constexpr uint64_t kNoSkip = 31;
 constexpr uint64_t kStateMask = (uint64_t{1} << kSkipShift) - 1;
 
@@ -120,7 +123,7 @@ std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
                 push(next + bound, child | uint64_t(piece) << kSkipShift | uint64_t(next) << kDepthShift,
                      occupancy);
             }
-            if (mDepths.Size() > DepthTable::kMaxEntries) stop = true;
+            if (mDepths.Size() > DepthTable::kMaxEntries || next == kMaxDepth) stop = true;
         }
     }
     size_t buckets = 0;

@@ -64,6 +64,17 @@ class Board {
     static std::optional<Board> Create(const std::vector<PiecePlace>& pieces, std::string* error = nullptr);
 
     int Count() const { return mCount; }
+    int HorizontalCount() const { return mHorizontalCount; }
+    int Length(int piece) const { return mLength[piece]; }
+    int Line(int piece) const { return mLine[piece]; }
+    int Bee() const { return mBee; }
+    // The cells piece `piece` covers on `offset`.
+    CellMask Mask(int piece, int offset) const { return mMask[piece][offset]; }
+    // The cells of the bee's column below a bee whose first cell is on `row`.
+    CellMask BelowBee(int row) const { return mBelowBee[row]; }
+    // What a horizontal piece on `offset` must sweep to leave the bee's column to the left (side 0) or
+    // the right (1); every cell when the board's edge leaves no room.
+    CellMask Escape(int piece, int offset, int side) const { return mEscape[piece][offset][side]; }
     State Start() const { return mStart; }
     int BeeColumn() const { return mLine[mBee]; }
 

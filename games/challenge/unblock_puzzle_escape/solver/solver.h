@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/challenge/unblock_puzzle_escape/solver/board.h"
+#include "games/challenge/unblock_puzzle_escape/solver/depth_table.h"
 #include "games/challenge/unblock_puzzle_escape/solver/state_table.h"
 
 namespace ChallengeUnblockPuzzleEscape {
@@ -49,18 +50,22 @@ class Solver {
         StateKey key;
         uint32_t parent;
         uint8_t piece, offset;
-        uint8_t moves;     // slides from the start on the best path known
-        uint8_t blockers;  // Board::LowerBound: slides still to make at least
-        bool closed;       // best-first: expanded, so `moves` is final
     };
     // Answers a position that needs no search; false when it must be searched.
     bool Trivial(const Board& board, State from, std::optional<Solution>& answer);
     void Start(const Board& board, State from);
     std::optional<Solution> PathTo(const Board& board, uint32_t goal);
 
+    // Best-first: a position still to expand, with the piece that brought it there and its depth.
+    struct Open {
+        uint64_t word;
+        CellMask occupancy;
+    };
+
     StateTable mSeen;
-    std::vector<Node> mNodes;                     // breadth-first: also the queue
-    std::vector<std::vector<uint32_t>> mBuckets;  // best-first: open nodes by moves + blockers
+    std::vector<Node> mNodes;  // breadth-first: also the queue
+    DepthTable mDepths;
+    std::vector<std::vector<Open>> mOpen;  // best-first: by slides made + Board::LowerBound
     SolveStats mStats;
 };
 

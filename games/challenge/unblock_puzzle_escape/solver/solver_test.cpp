@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <unordered_map>
 
 #include "games/challenge/unblock_puzzle_escape/level_board.h"
 #include "games/challenge/unblock_puzzle_escape/level_data.h"
 #include "games/challenge/unblock_puzzle_escape/level_decoder.h"
 #include "games/challenge/unblock_puzzle_escape/solver/board.h"
 #include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
+#include "games/challenge/unblock_puzzle_escape/solver/search_board.h"
 
 namespace ChallengeUnblockPuzzleEscape {
 namespace {
@@ -147,6 +149,67 @@ TEST(UnblockSolver, BestFirstMatchesBreadthFirstOnEveryLevel) {
     EXPECT_LT(bestExpanded, plainExpanded);
 }
 
+// Breadth-first search the obvious way: what SolveBreadthFirst must return move for move, with the same
+// count of expanded positions, since the generator ranks and stores levels by both.
+struct PlainSearch {
+    std::vector<StoredMove> moves;
+    uint64_t expanded = 0;
+    bool solved = false;
+};
+PlainSearch PlainBreadthFirst(const Board& board, State from) {
+    PlainSearch result;
+    std::vector<std::pair<State, size_t>> nodes = {{from, 0}};
+    std::vector<StoredMove> moveTo = {{}};
+    std::unordered_map<State, size_t> seen = {{from, 0}};
+    for (size_t head = 0; head < nodes.size() && !result.solved; ++head) {
+        ++result.expanded;
+        board.ForEachMove(nodes[head].first, [&](State next, int piece, int offset) {
+            if (!seen.emplace(next, nodes.size()).second) return false;
+            nodes.push_back({next, head});
+            moveTo.push_back(board.ToMove(piece, offset));
+            if (!board.IsPassed(next)) return false;
+            for (size_t at = nodes.size() - 1; at != 0; at = nodes[at].second)
+                result.moves.push_back(moveTo[at]);
+            std::reverse(result.moves.begin(), result.moves.end());
+            result.moves.push_back(board.EscapeMove());
+            return result.solved = true;
+        });
+    }
+    return result;
+}
+
+TEST(UnblockSolver, BreadthFirstIsThePlainSearchMoveForMove) {
+    Solver solver;
+    auto expectSame = [&](const Board& board, State from) {
+        const PlainSearch plain = PlainBreadthFirst(board, from);
+        const std::optional<Solution> solution = solver.SolveBreadthFirst(board, from);
+        ASSERT_EQ(solution.has_value(), plain.solved) << board.ToBoardString(from);
+        if (!solution) return;
+        EXPECT_EQ(solver.Stats().expanded, plain.expanded) << board.ToBoardString(from);
+        ASSERT_EQ(solution->moves.size(), plain.moves.size()) << board.ToBoardString(from);
+        for (size_t k = 0; k < plain.moves.size(); ++k) {
+            EXPECT_EQ(solution->moves[k].block, plain.moves[k].block)
+                << board.ToBoardString(from) << " move " << k;
+            EXPECT_EQ(solution->moves[k].cell, plain.moves[k].cell)
+                << board.ToBoardString(from) << " move " << k;
+        }
+    };
+    for (size_t n = 0; n < LevelData::data.size(); n += 5) {
+        const Board board = *ToBoard(DecodeLevel(LevelData::data[n]));
+        expectSame(board, board.Start());
+    }
+    std::mt19937_64 rng(31);
+    Cluster cluster;
+    for (int round = 0; round < 60; ++round) {
+        const Board board = *Board::Create(RandomPieces(rng));
+        ASSERT_TRUE(cluster.Explore(board, board.Start()));
+        for (int sample = 0; sample < 4; ++sample) {
+            const State from = cluster.StateAt(rng() % cluster.Size());
+            if (!board.IsPassed(from)) expectSame(board, from);
+        }
+    }
+}
+
 // Every single slide from a cell grid, the slow obvious way, as board strings.
 std::set<std::string> NaiveSlides(const std::string& cells, const Board& board, State state) {
     std::set<std::string> out;
@@ -187,6 +250,41 @@ TEST(UnblockBoard, SlidesMatchANaiveCellGrid) {
             return fast.insert(board.ToBoardString(next)), false;
         });
         EXPECT_EQ(fast, NaiveSlides(cells, board, board.Start())) << cells;
+    }
+}
+
+// The best-first search reads slides and bounds off its own flat copy of the board; over whole clusters
+// of random boards they must be the board's, slide for slide in the same order.
+TEST(UnblockBoard, SearchCopyListsTheSameSlidesAndBounds) {
+    std::mt19937_64 rng(7);
+    Cluster cluster;
+    for (int round = 0; round < 40; ++round) {
+        const Board board = *Board::Create(RandomPieces(rng));
+        const SearchBoard search(board);
+        ASSERT_TRUE(cluster.Explore(board, board.Start()));
+        for (size_t n = 0; n < cluster.Size(); ++n) {
+            const State state = cluster.StateAt(n);
+            const CellMask occ = board.Occupancy(state);
+            for (const int skip : {Board::kNoPiece, static_cast<int>(n % board.Count())}) {
+                std::vector<State> expected;
+                board.ForEachMove(state, occ, skip,
+                                  [&](State next, int, int) { return expected.push_back(next), false; });
+                SearchBoard::Slide slides[SearchBoard::kMaxSlides + 3];
+                const int count = search.ListSlides(state, occ, skip, slides);
+                std::vector<State> listed;
+                for (int k = 0; k < count; ++k) {
+                    const State next = search.After(state, slides[k]);
+                    listed.push_back(next);
+                    EXPECT_EQ(search.OccupancyAfter(occ, state, next, SearchBoard::PieceOf(slides[k])),
+                              board.Occupancy(next));
+                }
+                ASSERT_EQ(listed, expected) << board.ToBoardString(state);
+            }
+            if (!board.EscapeBarred(state)) {
+                ASSERT_EQ(search.LowerBound(state, occ), board.LowerBound(state))
+                    << board.ToBoardString(state);
+            }
+        }
     }
 }
 

@@ -17,6 +17,14 @@ class RenderDevice {
     // Whether pixels are drawn by the CPU (headless runs, machines without a GPU): then every
     // stretched, turned or blended pixel costs, and work that cannot show is worth skipping.
     static bool isSoftware() { return sSoftware; }
+    // The surface a software renderer made with SDL_CreateSoftwareRenderer draws into, told by
+    // whoever made it right after SetRenderer: drawing may then write pixels into it itself. A
+    // later SetRenderer forgets it.
+    static void SetSoftwareSurface(SDL_Surface* s) {
+        sSurface = s;
+        sSurfaceGeneration = sGeneration;
+    }
+    static SDL_Surface* softwareSurface() { return sSurfaceGeneration == sGeneration ? sSurface : nullptr; }
     // Whether drawing may keep ready-made copies of what it draws (stretched, turned, composed):
     // only the software renderer gains from them; off, every copy is made anew as it is drawn
     // (tests compare the two).
@@ -52,6 +60,8 @@ class RenderDevice {
     static inline bool sSoftware = false;
     static inline bool sKeepCopies = true;
     static inline unsigned sFrame = 0;
+    static inline SDL_Surface* sSurface = nullptr;
+    static inline unsigned sSurfaceGeneration = ~0u;
 };
 
 }  // namespace engine

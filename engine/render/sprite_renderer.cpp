@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/turn_blit.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -96,6 +97,8 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
         const SDL_Rect at{turned.dx, turned.dy, w, h};
         return SDL_RenderCopy(ren, turned.texture, nullptr, &at) == 0;
     }
+    if (turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && DrawTurnedCopy(ren, tex, dst, turn, center, flip))
+        return true;
     if (!turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && tint.A8() == 255 &&
         RenderDevice::IsOpaqueInsideRim(tex))
         return CopyOpaqueInsideRim(ren, tex, dst);

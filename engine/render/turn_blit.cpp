@@ -1,0 +1,270 @@
+// Turned copies drawn in one pass onto a software target, with the software renderer's arithmetic:
+// where it lands and what it samples (its rotation code), and how it blends (its blitters).
+#include "engine/render/turn_blit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/render_device.h"
+#include "engine/render/stretch_cache.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// The turned copy's bounding box (from the copy's rounded top-left) and the renderer's 16.16
+// fixed-point steps through the texture, computed as the renderer computes them.
+struct Turn {
+    SDL_Rect box;
+    int isin, icos, cx, cy;
+};
+
+Turn Place(int w, int h, double angle, SDL_FPoint c) {
+    const double radians = angle * (M_PI / 180.0);
+    const double s = std::sin(radians), co = std::cos(radians);
+    double x[4], y[4];
+    const double cornersX[4] = {0.5, w - 0.5, 0.5, w - 0.5}, cornersY[4] = {0.5, 0.5, h - 0.5, h - 0.5};
+    for (int i = 0; i < 4; ++i) {
+        const double sx = cornersX[i] - c.x, sy = cornersY[i] - c.y;
+        x[i] = co * sx - s * sy;
+        y[i] = s * sx + co * sy;
+        x[i] += c.x;
+        y[i] += c.y;
+    }
+    const int minX = (int)std::floor(std::min(std::min(x[0], x[1]), std::min(x[2], x[3])));
+    const int maxX = (int)std::ceil(std::max(std::max(x[0], x[1]), std::max(x[2], x[3])));
+    const int minY = (int)std::floor(std::min(std::min(y[0], y[1]), std::min(y[2], y[3])));
+    const int maxY = (int)std::ceil(std::max(std::max(y[0], y[1]), std::max(y[2], y[3])));
+    // The renderer turns the other way round than the angle reads, hence the sine's sign.
+    const double sine = -s;
+    return {{minX, minY, maxX - minX, maxY - minY},
+            (int)(sine * 65536.0),
+            (int)(co * 65536.0),
+            (int)(c.x * 65536.0),
+            (int)(c.y * 65536.0)};
+}
+
+long long FloorDiv(long long a, long long b) {
+    long long q = a / b;
+    if (a % b != 0 && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+// Narrows [first, last] to the steps u at which start + u * step stays within [lo, hi].
+void KeepWithin(long long start, long long step, long long lo, long long hi, int& first, int& last) {
+    if (step == 0) {
+        if (start < lo || start > hi) last = first - 1;
+        return;
+    }
+    long long from, to;
+    if (step > 0) {
+        from = -FloorDiv(-(lo - start), step);
+        to = FloorDiv(hi - start, step);
+    } else {
+        from = -FloorDiv(-(hi - start), step);
+        to = FloorDiv(lo - start, step);
+    }
+    first = (int)std::max<long long>(first, from);
+    last = (int)std::min<long long>(last, to);
+}
+
+// The renderer's bilinear filter: each byte of the four texels, across by ex then down by ey
+// (16-bit fractions), rounding toward minus infinity at each step.
+#if defined(__SSE2__)
+inline __m128i SignedHighProduct(__m128i d, __m128i e) {
+    // High halves of d * e for signed d and unsigned e, from the unsigned product.
+    return _mm_sub_epi16(_mm_mulhi_epu16(d, e), _mm_and_si128(_mm_srai_epi16(d, 15), e));
+}
+
+inline Uint32 Filter(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i left =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128((int)c00), _mm_cvtsi32_si128((int)c10)), zero);
+    const __m128i right =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128((int)c01), _mm_cvtsi32_si128((int)c11)), zero);
+    // The top row's result in the low four lanes, the bottom row's in the high four.
+    const __m128i across =
+        _mm_add_epi16(left, SignedHighProduct(_mm_sub_epi16(right, left), _mm_set1_epi16((short)ex)));
+    const __m128i down = _mm_sub_epi16(_mm_srli_si128(across, 8), across);
+    const __m128i out = _mm_add_epi16(across, SignedHighProduct(down, _mm_set1_epi16((short)ey)));
+    return (Uint32)_mm_cvtsi128_si32(_mm_packus_epi16(out, out));
+}
+#else
+inline Uint32 Lerp(Uint32 p0, Uint32 p1, int e) {
+    Uint32 out = 0;
+    for (int k = 0; k < 32; k += 8) {
+        const int b0 = (int)((p0 >> k) & 0xff), b1 = (int)((p1 >> k) & 0xff);
+        out |= (Uint32)(((((b1 - b0) * e) >> 16) + b0) & 0xff) << k;
+    }
+    return out;
+}
+
+inline Uint32 Filter(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    return Lerp(Lerp(c00, c01, ex), Lerp(c10, c11, ex), ey);
+}
+#endif
+
+// Blending as the renderer's blitters do onto an ARGB8888 target. Without colour or alpha
+// modulation it takes its vector blitter, which divides by 256 and keeps opaque pixels whole.
+inline void BlendPlain(Uint32& d, Uint32 s) {
+    const Uint32 a = s >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        d = s;
+        return;
+    }
+    const Uint32 na = 255 - a;
+    Uint32 out = ((((s >> 24) * 255) >> 8) + (((d >> 24) * na) >> 8)) << 24;
+    for (int k = 0; k < 24; k += 8)
+        out |= ((((s >> k) & 0xff) * a >> 8) + (((d >> k) & 0xff) * na >> 8)) << k;
+    d = out;
+}
+
+// With modulation it takes its generic blitter, which divides by 255.
+struct Modulation {
+    bool color, alpha;
+    Uint32 r, g, b, a;
+};
+
+inline void BlendModulated(Uint32& d, Uint32 s, const Modulation& m) {
+    Uint32 sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff, sa = s >> 24;
+    if (m.color) {
+        sr = sr * m.r / 255;
+        sg = sg * m.g / 255;
+        sb = sb * m.b / 255;
+    }
+    if (m.alpha) sa = sa * m.a / 255;
+    if (sa < 255) {
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
+    }
+    const Uint32 na = 255 - sa;
+    const Uint32 dr = sr + na * ((d >> 16) & 0xff) / 255, dg = sg + na * ((d >> 8) & 0xff) / 255,
+                 db = sb + na * (d & 0xff) / 255, da = sa + na * (d >> 24) / 255;
+    d = (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+struct Source {
+    const Uint8* pixels;
+    int pitch, w, h;
+};
+
+// One row of the turned copy: target pixels [first, last] of it, the texel steps from the row's
+// start.
+template <bool FlipX, bool FlipY, bool Modulated>
+void DrawRow(const Source& src, Uint32* out, int first, int last, int sdx, int sdy, int icos, int isin,
+             const Modulation& m) {
+    sdx += first * icos;
+    sdy += first * isin;
+    for (int u = first; u <= last; ++u, sdx += icos, sdy += isin) {
+        int dx = sdx >> 16, dy = sdy >> 16;
+        if (FlipX) dx = src.w - 1 - dx;
+        if (FlipY) dy = src.h - 1 - dy;
+        const Uint32* top = (const Uint32*)(src.pixels + (size_t)dy * src.pitch) + dx;
+        const Uint32* bottom = (const Uint32*)((const Uint8*)top + src.pitch);
+        Uint32 c00 = top[0], c01 = top[1], c10 = bottom[0], c11 = bottom[1];
+        // Four clear texels filter to a clear pixel, which blends to nothing.
+        if (((c00 | c01 | c10 | c11) >> 24) == 0) continue;
+        if (FlipX) std::swap(c00, c01), std::swap(c10, c11);
+        if (FlipY) std::swap(c00, c10), std::swap(c01, c11);
+        const Uint32 s = Filter(c00, c01, c10, c11, sdx & 0xffff, sdy & 0xffff);
+        if (Modulated)
+            BlendModulated(out[u], s, m);
+        else
+            BlendPlain(out[u], s);
+    }
+}
+
+using RowFn = void (*)(const Source&, Uint32*, int, int, int, int, int, int, const Modulation&);
+
+template <bool Modulated>
+RowFn RowFor(int flip) {
+    switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
+        case SDL_FLIP_HORIZONTAL:
+            return DrawRow<true, false, Modulated>;
+        case SDL_FLIP_VERTICAL:
+            return DrawRow<false, true, Modulated>;
+        case SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL:
+            return DrawRow<true, true, Modulated>;
+        default:
+            return DrawRow<false, false, Modulated>;
+    }
+}
+
+}  // namespace
+
+bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& dst, double angle,
+                    SDL_FPoint centre, int flip) {
+    SDL_Surface* target = RenderDevice::softwareSurface();
+    if (!ren || ren != RenderDevice::renderer() || !target || !RenderDevice::keepsCopies() ||
+        target->format->format != RenderDevice::kPixelFormat || SDL_MUSTLOCK(target) ||
+        SDL_GetRenderTarget(ren))
+        return false;
+    // Multiples of 90 degrees the renderer copies texel for texel instead of filtering.
+    if ((int)(angle / 90) == angle / 90) return false;
+    float scaleX, scaleY;
+    SDL_RenderGetScale(ren, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return false;
+    int w, h;
+    SDL_BlendMode blend;
+    SDL_ScaleMode scaleMode;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != (int)dst.w || h != (int)dst.h ||
+        SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureScaleMode(texture, &scaleMode) != 0 || scaleMode == SDL_ScaleModeNearest)
+        return false;
+    SurfacePtr pixels = BorrowTexturePixels(texture);
+    if (!pixels || w < 2 || h < 2) return false;
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    const Modulation mod{(r & g & b) != 255, a != 255, r, g, b, a};
+    // What is queued lands first.
+    if (SDL_RenderFlush(ren) != 0) return false;
+
+    // The pixels the renderer may draw on: the viewport, cut by the clip rectangle.
+    SDL_Rect view, clip;
+    SDL_RenderGetViewport(ren, &view);
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&view, &whole, &clip)) return true;
+    if (SDL_RenderIsClipEnabled(ren)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(ren, &c);
+        c.x += view.x;
+        c.y += view.y;
+        if (!SDL_IntersectRect(&clip, &c, &clip)) return true;
+    }
+
+    // The copy's rectangle as the renderer rounds it, moved into the viewport.
+    const int x = (int)dst.x + view.x, y = (int)dst.y + view.y;
+    const Turn t = Place(w, h, angle, centre);
+    const int left = x + t.box.x, top = y + t.box.y;
+    const int firstRow = std::max(0, clip.y - top), lastRow = std::min(t.box.h, clip.y + clip.h - top) - 1;
+    const int firstCol = std::max(0, clip.x - left), lastCol = std::min(t.box.w, clip.x + clip.w - left) - 1;
+    // Texels sampled must have a neighbour right and below (after flipping): the renderer leaves
+    // the pixel clear otherwise.
+    const long long xLo = (flip & SDL_FLIP_HORIZONTAL) ? 1 : 0, yLo = (flip & SDL_FLIP_VERTICAL) ? 1 : 0;
+    const long long xHi = xLo + w - 2, yHi = yLo + h - 2;
+    const Source src{(const Uint8*)pixels->pixels, pixels->pitch, w, h};
+    const RowFn row = mod.color || mod.alpha ? RowFor<true>(flip) : RowFor<false>(flip);
+    for (int v = firstRow; v <= lastRow; ++v) {
+        // Each row starts where the renderer's does, in its own double arithmetic.
+        const double srcX = (t.box.x + 0 + 0.5 - centre.x);
+        const double srcY = (t.box.y + v + 0.5 - centre.y);
+        const int sdx = (int)((t.icos * srcX - t.isin * srcY) + t.cx - (1 << 15));
+        const int sdy = (int)((t.isin * srcX + t.icos * srcY) + t.cy - (1 << 15));
+        int first = firstCol, last = lastCol;
+        KeepWithin(sdx, t.icos, xLo << 16, (xHi << 16) + 0xffff, first, last);
+        KeepWithin(sdy, t.isin, yLo << 16, (yHi << 16) + 0xffff, first, last);
+        if (first > last) continue;
+        Uint32* out = (Uint32*)((Uint8*)target->pixels + (size_t)(top + v) * target->pitch) + left;
+        row(src, out, first, last, sdx, sdy, t.icos, t.isin, mod);
+    }
+    return true;
+}
+
+}  // namespace engine

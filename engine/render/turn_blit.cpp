@@ -3,6 +3,7 @@
 #include "engine/render/turn_blit.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/render/render_device.h"
@@ -15,6 +16,8 @@
 namespace engine {
 
 namespace {
+
+constexpr int kBandRows = 8, kRunColumns = 32;
 
 // The turned copy's bounding box (from the copy's rounded top-left) and the renderer's 16.16
 // fixed-point steps through the texture, computed as the renderer computes them.
@@ -180,6 +183,67 @@ void DrawRow(const Source& src, Uint32* out, int first, int last, int sdx, int s
     }
 }
 
+#if defined(__SSE2__)
+// The same without modulation, two pixels at a time in 16-bit lanes: each pixel's two texel pairs
+// read in one load apiece, filtered, and blended as the vector blitter does.
+template <bool FlipX, bool FlipY>
+void DrawRowPlain(const Source& src, Uint32* out, int first, int last, int sdx, int sdy, int icos, int isin,
+                  const Modulation& m) {
+    const __m128i zero = _mm_setzero_si128(), alphaBits = _mm_set1_epi32((int)0xff000000);
+    const __m128i alphaLanes = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0), ones = _mm_set1_epi16(0xff);
+    sdx += first * icos;
+    sdy += first * isin;
+    auto texels = [&](int x, int y, __m128i& upper, __m128i& lower) {
+        int dx = x >> 16, dy = y >> 16;
+        if (FlipX) dx = src.w - 1 - dx;
+        if (FlipY) dy = src.h - 1 - dy;
+        const Uint8* at = src.pixels + (size_t)dy * src.pitch + (size_t)dx * 4;
+        upper = _mm_loadl_epi64((const __m128i*)at);
+        lower = _mm_loadl_epi64((const __m128i*)(at + src.pitch));
+        if (FlipY) std::swap(upper, lower);
+    };
+    // The fractions of both pixels' texel positions, stepped along in 16-bit lanes (their low
+    // halves wrap just as the positions' low 16 bits do).
+    __m128i ex = _mm_unpacklo_epi64(_mm_set1_epi16((short)sdx), _mm_set1_epi16((short)(sdx + icos)));
+    __m128i ey = _mm_unpacklo_epi64(_mm_set1_epi16((short)sdy), _mm_set1_epi16((short)(sdy + isin)));
+    const __m128i exStep = _mm_set1_epi16((short)(2 * icos)), eyStep = _mm_set1_epi16((short)(2 * isin));
+    int u = first;
+    for (; u < last; u += 2, sdx += 2 * icos, sdy += 2 * isin, ex = _mm_add_epi16(ex, exStep),
+                                                               ey = _mm_add_epi16(ey, eyStep)) {
+        __m128i upper0, lower0, upper1, lower1;
+        texels(sdx, sdy, upper0, lower0);
+        texels(sdx + icos, sdy + isin, upper1, lower1);
+        // Both pixels' left texels in the low half, their right ones in the high half.
+        const __m128i upper = _mm_unpacklo_epi32(upper0, upper1), lower = _mm_unpacklo_epi32(lower0, lower1);
+        // Eight clear texels filter to two clear pixels, which blend to nothing.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(upper, lower), alphaBits), zero)) ==
+            0xffff)
+            continue;
+        __m128i upperLeft = _mm_unpacklo_epi8(upper, zero), upperRight = _mm_unpackhi_epi8(upper, zero);
+        __m128i lowerLeft = _mm_unpacklo_epi8(lower, zero), lowerRight = _mm_unpackhi_epi8(lower, zero);
+        if (FlipX) std::swap(upperLeft, upperRight), std::swap(lowerLeft, lowerRight);
+        const __m128i top =
+            _mm_add_epi16(upperLeft, SignedHighProduct(_mm_sub_epi16(upperRight, upperLeft), ex));
+        const __m128i bottom =
+            _mm_add_epi16(lowerLeft, SignedHighProduct(_mm_sub_epi16(lowerRight, lowerLeft), ex));
+        const __m128i pixel = _mm_add_epi16(top, SignedHighProduct(_mm_sub_epi16(bottom, top), ey));
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixel, 0xff), 0xff);
+        const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64((const __m128i*)(out + u)), zero);
+        // The source's colour by its alpha and its alpha by 255, what lies under by 255 - alpha;
+        // an opaque pixel is copied, a clear one leaves what is under.
+        const __m128i blended =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(pixel, _mm_or_si128(alpha, alphaLanes)), 8),
+                          _mm_srli_epi16(_mm_mullo_epi16(under, _mm_xor_si128(alpha, ones)), 8));
+        const __m128i opaque = _mm_cmpeq_epi16(alpha, ones), clear = _mm_cmpeq_epi16(alpha, zero);
+        __m128i result = _mm_or_si128(_mm_and_si128(opaque, pixel), _mm_andnot_si128(opaque, blended));
+        result = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, result));
+        _mm_storel_epi64((__m128i*)(out + u), _mm_packus_epi16(result, result));
+    }
+    if (u == last)
+        DrawRow<FlipX, FlipY, false>(src, out, u, u, sdx - u * icos, sdy - u * isin, icos, isin, m);
+}
+#endif
+
 using RowFn = void (*)(const Source&, Uint32*, int, int, int, int, int, int, const Modulation&);
 
 template <bool Modulated>
@@ -195,6 +259,25 @@ RowFn RowFor(int flip) {
             return DrawRow<false, false, Modulated>;
     }
 }
+
+#if defined(__SSE2__)
+RowFn PlainRowFor(int flip) {
+    switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
+        case SDL_FLIP_HORIZONTAL:
+            return DrawRowPlain<true, false>;
+        case SDL_FLIP_VERTICAL:
+            return DrawRowPlain<false, true>;
+        case SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL:
+            return DrawRowPlain<true, true>;
+        default:
+            return DrawRowPlain<false, false>;
+    }
+}
+#else
+RowFn PlainRowFor(int flip) {
+    return RowFor<false>(flip);
+}
+#endif
 
 }  // namespace
 
@@ -250,19 +333,36 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
     const long long xLo = (flip & SDL_FLIP_HORIZONTAL) ? 1 : 0, yLo = (flip & SDL_FLIP_VERTICAL) ? 1 : 0;
     const long long xHi = xLo + w - 2, yHi = yLo + h - 2;
     const Source src{(const Uint8*)pixels->pixels, pixels->pitch, w, h};
-    const RowFn row = mod.color || mod.alpha ? RowFor<true>(flip) : RowFor<false>(flip);
-    for (int v = firstRow; v <= lastRow; ++v) {
-        // Each row starts where the renderer's does, in its own double arithmetic.
-        const double srcX = (t.box.x + 0 + 0.5 - centre.x);
-        const double srcY = (t.box.y + v + 0.5 - centre.y);
-        const int sdx = (int)((t.icos * srcX - t.isin * srcY) + t.cx - (1 << 15));
-        const int sdy = (int)((t.isin * srcX + t.icos * srcY) + t.cy - (1 << 15));
-        int first = firstCol, last = lastCol;
-        KeepWithin(sdx, t.icos, xLo << 16, (xHi << 16) + 0xffff, first, last);
-        KeepWithin(sdy, t.isin, yLo << 16, (yHi << 16) + 0xffff, first, last);
-        if (first > last) continue;
-        Uint32* out = (Uint32*)((Uint8*)target->pixels + (size_t)(top + v) * target->pitch) + left;
-        row(src, out, first, last, sdx, sdy, t.icos, t.isin, mod);
+    const RowFn row = mod.color || mod.alpha ? RowFor<true>(flip) : PlainRowFor(flip);
+    // Drawn in bands of rows, a short run of columns at a time, so the texels one row of a band
+    // reads are still at hand for the next: a turned row runs across many rows of the texture.
+    struct Run {
+        int first, last, sdx, sdy;
+        Uint32* out;
+    } runs[kBandRows];
+    for (int band = firstRow; band <= lastRow; band += kBandRows) {
+        const int rows = std::min(kBandRows, lastRow - band + 1);
+        int from = INT_MAX, to = INT_MIN;
+        for (int i = 0; i < rows; ++i) {
+            const int v = band + i;
+            // Each row starts where the renderer's does, in its own double arithmetic.
+            const double srcX = (t.box.x + 0 + 0.5 - centre.x);
+            const double srcY = (t.box.y + v + 0.5 - centre.y);
+            Run& r = runs[i];
+            r.sdx = (int)((t.icos * srcX - t.isin * srcY) + t.cx - (1 << 15));
+            r.sdy = (int)((t.isin * srcX + t.icos * srcY) + t.cy - (1 << 15));
+            r.first = firstCol, r.last = lastCol;
+            KeepWithin(r.sdx, t.icos, xLo << 16, (xHi << 16) + 0xffff, r.first, r.last);
+            KeepWithin(r.sdy, t.isin, yLo << 16, (yHi << 16) + 0xffff, r.first, r.last);
+            r.out = (Uint32*)((Uint8*)target->pixels + (size_t)(top + v) * target->pitch) + left;
+            if (r.first <= r.last) from = std::min(from, r.first), to = std::max(to, r.last);
+        }
+        for (int col = from; col <= to; col += kRunColumns)
+            for (int i = 0; i < rows; ++i) {
+                const Run& r = runs[i];
+                const int first = std::max(r.first, col), last = std::min(r.last, col + kRunColumns - 1);
+                if (first <= last) row(src, r.out, first, last, r.sdx, r.sdy, t.icos, t.isin, mod);
+            }
     }
     return true;
 }

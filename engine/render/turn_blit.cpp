@@ -184,13 +184,21 @@ void DrawRow(const Source& src, Uint32* out, int first, int last, int sdx, int s
 }
 
 #if defined(__SSE2__)
-// The same without modulation, two pixels at a time in 16-bit lanes: each pixel's two texel pairs
-// read in one load apiece, filtered, and blended as the vector blitter does.
-template <bool FlipX, bool FlipY>
-void DrawRowPlain(const Source& src, Uint32* out, int first, int last, int sdx, int sdy, int icos, int isin,
-                  const Modulation& m) {
+// x / 255 rounded down, for 0 <= x <= 65025, in 16-bit lanes.
+inline __m128i Div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// The same two pixels at a time in 16-bit lanes: each pixel's two texel pairs read in one load
+// apiece, filtered, and blended as the blitter the renderer would pick does.
+template <bool FlipX, bool FlipY, bool Modulated>
+void DrawRowVector(const Source& src, Uint32* out, int first, int last, int sdx, int sdy, int icos, int isin,
+                   const Modulation& m) {
     const __m128i zero = _mm_setzero_si128(), alphaBits = _mm_set1_epi32((int)0xff000000);
     const __m128i alphaLanes = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0), ones = _mm_set1_epi16(0xff);
+    const __m128i alphaMask = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i modulation = _mm_set_epi16((short)m.a, (short)m.r, (short)m.g, (short)m.b, (short)m.a,
+                                             (short)m.r, (short)m.g, (short)m.b);
     sdx += first * icos;
     sdy += first * isin;
     auto texels = [&](int x, int y, __m128i& upper, __m128i& lower) {
@@ -227,20 +235,33 @@ void DrawRowPlain(const Source& src, Uint32* out, int first, int last, int sdx, 
         const __m128i bottom =
             _mm_add_epi16(lowerLeft, SignedHighProduct(_mm_sub_epi16(lowerRight, lowerLeft), ex));
         const __m128i pixel = _mm_add_epi16(top, SignedHighProduct(_mm_sub_epi16(bottom, top), ey));
-        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixel, 0xff), 0xff);
         const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64((const __m128i*)(out + u)), zero);
-        // The source's colour by its alpha and its alpha by 255, what lies under by 255 - alpha;
-        // an opaque pixel is copied, a clear one leaves what is under.
-        const __m128i blended =
-            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(pixel, _mm_or_si128(alpha, alphaLanes)), 8),
-                          _mm_srli_epi16(_mm_mullo_epi16(under, _mm_xor_si128(alpha, ones)), 8));
-        const __m128i opaque = _mm_cmpeq_epi16(alpha, ones), clear = _mm_cmpeq_epi16(alpha, zero);
-        __m128i result = _mm_or_si128(_mm_and_si128(opaque, pixel), _mm_andnot_si128(opaque, blended));
-        result = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, result));
+        __m128i result;
+        if (Modulated) {
+            // The generic blitter: colour and alpha modulated, the colour premultiplied, what
+            // lies under by 255 - alpha, each step divided by 255. Unmodulated channels are
+            // multiplied by 255, which divides back to themselves.
+            const __m128i source = Div255(_mm_mullo_epi16(pixel, modulation));
+            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+            const __m128i premultiplied =
+                Div255(_mm_mullo_epi16(source, _mm_or_si128(_mm_andnot_si128(alphaMask, alpha), alphaLanes)));
+            result = _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(under, _mm_xor_si128(alpha, ones))));
+        } else {
+            // The vector blitter: the source's colour by its alpha and its alpha by 255, what lies
+            // under by 255 - alpha, each divided by 256; an opaque pixel is copied, a clear one
+            // leaves what is under.
+            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixel, 0xff), 0xff);
+            const __m128i blended =
+                _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(pixel, _mm_or_si128(alpha, alphaLanes)), 8),
+                              _mm_srli_epi16(_mm_mullo_epi16(under, _mm_xor_si128(alpha, ones)), 8));
+            const __m128i opaque = _mm_cmpeq_epi16(alpha, ones), clear = _mm_cmpeq_epi16(alpha, zero);
+            result = _mm_or_si128(_mm_and_si128(opaque, pixel), _mm_andnot_si128(opaque, blended));
+            result = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, result));
+        }
         _mm_storel_epi64((__m128i*)(out + u), _mm_packus_epi16(result, result));
     }
     if (u == last)
-        DrawRow<FlipX, FlipY, false>(src, out, u, u, sdx - u * icos, sdy - u * isin, icos, isin, m);
+        DrawRow<FlipX, FlipY, Modulated>(src, out, u, u, sdx - u * icos, sdy - u * isin, icos, isin, m);
 }
 #endif
 
@@ -248,6 +269,18 @@ using RowFn = void (*)(const Source&, Uint32*, int, int, int, int, int, int, con
 
 template <bool Modulated>
 RowFn RowFor(int flip) {
+#if defined(__SSE2__)
+    switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
+        case SDL_FLIP_HORIZONTAL:
+            return DrawRowVector<true, false, Modulated>;
+        case SDL_FLIP_VERTICAL:
+            return DrawRowVector<false, true, Modulated>;
+        case SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL:
+            return DrawRowVector<true, true, Modulated>;
+        default:
+            return DrawRowVector<false, false, Modulated>;
+    }
+#else
     switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
         case SDL_FLIP_HORIZONTAL:
             return DrawRow<true, false, Modulated>;
@@ -258,26 +291,8 @@ RowFn RowFor(int flip) {
         default:
             return DrawRow<false, false, Modulated>;
     }
-}
-
-#if defined(__SSE2__)
-RowFn PlainRowFor(int flip) {
-    switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
-        case SDL_FLIP_HORIZONTAL:
-            return DrawRowPlain<true, false>;
-        case SDL_FLIP_VERTICAL:
-            return DrawRowPlain<false, true>;
-        case SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL:
-            return DrawRowPlain<true, true>;
-        default:
-            return DrawRowPlain<false, false>;
-    }
-}
-#else
-RowFn PlainRowFor(int flip) {
-    return RowFor<false>(flip);
-}
 #endif
+}
 
 }  // namespace
 
@@ -333,7 +348,7 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
     const long long xLo = (flip & SDL_FLIP_HORIZONTAL) ? 1 : 0, yLo = (flip & SDL_FLIP_VERTICAL) ? 1 : 0;
     const long long xHi = xLo + w - 2, yHi = yLo + h - 2;
     const Source src{(const Uint8*)pixels->pixels, pixels->pitch, w, h};
-    const RowFn row = mod.color || mod.alpha ? RowFor<true>(flip) : PlainRowFor(flip);
+    const RowFn row = mod.color || mod.alpha ? RowFor<true>(flip) : RowFor<false>(flip);
     // Drawn in bands of rows, a short run of columns at a time, so the texels one row of a band
     // reads are still at hand for the next: a turned row runs across many rows of the texture.
     struct Run {

@@ -50,6 +50,9 @@ class RenderDevice {
     static bool IsOpaque(SDL_Texture* t);
     // Whether such a texture is opaque but for some pixels of its outermost ring of pixels.
     static bool IsOpaqueInsideRim(SDL_Texture* t);
+    // Whether such a texture, big and drawn by the software renderer, has a large opaque middle
+    // (FindOpaqueBox), and where: a backdrop with rounded corners or a soft shadow round it.
+    static bool OpaqueBox(SDL_Texture* t, SDL_Rect& box);
     // The pixel format CreateTexture keeps and a software target should have.
     static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 

@@ -44,25 +44,41 @@ bool ReachesClip(SDL_Renderer* ren, const SDL_FRect& dst, float angle, SDL_FPoin
     return x1 > clip.x && y1 > clip.y && x0 < clip.x + clip.w && y0 < clip.y + clip.h;
 }
 
-// Copies a texture that is opaque inside its outermost ring (RenderDevice::IsOpaqueInsideRim),
-// drawn 1:1 at full alpha: its inside replaces the pixels under it, only the ring is blended. An
-// opaque pixel blends to itself, so the pixels are those of blending it all, at a fraction of
-// the cost for a full-screen background.
-bool CopyOpaqueInsideRim(SDL_Renderer* ren, SDL_Texture* tex, const SDL_FRect& dst) {
+// Copies a texture with an opaque middle (RenderDevice::IsOpaqueInsideRim, ::OpaqueBox) drawn 1:1
+// at full alpha: the middle replaces the pixels under it, only the rest is blended. An opaque
+// pixel blends to itself, so the pixels are those of blending it all, at a fraction of the cost
+// for a full-screen background.
+bool CopyAroundOpaqueBox(SDL_Renderer* ren, SDL_Texture* tex, const SDL_FRect& dst, const SDL_Rect& box) {
     int w, h;
     SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
     const int x = (int)dst.x, y = (int)dst.y;  // as the renderer rounds a 1:1 copy
     if (w != (int)dst.w || h != (int)dst.h) return SDL_RenderCopyF(ren, tex, nullptr, &dst) == 0;
-    const SDL_Rect inside{1, 1, w - 2, h - 2}, insideAt{x + 1, y + 1, w - 2, h - 2};
+    const SDL_Rect insideAt{x + box.x, y + box.y, box.w, box.h};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    bool ok = SDL_RenderCopy(ren, tex, &inside, &insideAt) == 0;
+    bool ok = SDL_RenderCopy(ren, tex, &box, &insideAt) == 0;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const SDL_Rect ring[4] = {{0, 0, w, 1}, {0, h - 1, w, 1}, {0, 1, 1, h - 2}, {w - 1, 1, 1, h - 2}};
-    for (const SDL_Rect& r : ring) {
+    const int right = box.x + box.w, bottom = box.y + box.h;
+    const SDL_Rect around[4] = {{0, 0, w, box.y},
+                                {0, bottom, w, h - bottom},
+                                {0, box.y, box.x, box.h},
+                                {right, box.y, w - right, box.h}};
+    for (const SDL_Rect& r : around) {
+        if (r.w <= 0 || r.h <= 0) continue;
         const SDL_Rect at{x + r.x, y + r.y, r.w, r.h};
         ok = SDL_RenderCopy(ren, tex, &r, &at) == 0 && ok;
     }
     return ok;
+}
+
+// Where a texture is opaque in the middle, if it is known to be.
+bool OpaqueMiddle(SDL_Texture* tex, SDL_Rect& box) {
+    if (RenderDevice::IsOpaqueInsideRim(tex)) {
+        int w, h;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        box = {1, 1, w - 2, h - 2};
+        return true;
+    }
+    return RenderDevice::OpaqueBox(tex, box);
 }
 }  // namespace
 
@@ -99,9 +115,9 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
     }
     if (turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && DrawTurnedCopy(ren, tex, dst, turn, center, flip))
         return true;
-    if (!turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && tint.A8() == 255 &&
-        RenderDevice::IsOpaqueInsideRim(tex))
-        return CopyOpaqueInsideRim(ren, tex, dst);
+    SDL_Rect opaqueBox;
+    if (!turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && tint.A8() == 255 && OpaqueMiddle(tex, opaqueBox))
+        return CopyAroundOpaqueBox(ren, tex, dst, opaqueBox);
     return SDL_RenderCopyExF(ren, tex, nullptr, &dst, angle, &center, (SDL_RendererFlip)flip) == 0;
 }
 

@@ -9,8 +9,8 @@
 namespace engine {
 
 namespace {
-// Smaller pictures cost little to blend whole.
-constexpr int kMinPixels = 160 * 160;
+// Smaller pictures cost little to blend whole (a few more copies cost more than they save).
+constexpr int kMinPixels = 96 * 96;
 
 bool Opaque(Uint32 pixel) {
     return (pixel >> 24) == 0xff;

@@ -56,7 +56,7 @@ TEST(OpaqueBoxTest, IsFoundOnlyWhereEveryPixelIsOpaque) {
         {"a ring, clear in the middle", 260, 260,
          [](int x, int y) { return std::hypot(x - 129.5, y - 129.5) > 60 ? 255 : 0; }, false},
         {"thin bars across", 300, 220, [](int, int y) { return y % 4 ? 255 : 100; }, false},
-        {"too small to be worth it", 120, 90, [](int x, int y) { return Card(x, y, 120, 90, 4, 10); }, false},
+        {"too small to be worth it", 80, 60, [](int x, int y) { return Card(x, y, 80, 60, 3, 8); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,6 +127,26 @@ TEST(OpaqueBoxTest, ArtCopiedAroundItsOpaqueMiddleGivesTheBlendedPixels) {
         }
         EXPECT_TRUE(expected == got);
     }
+    // A card dealt askew: its turned copy, kept while the angle holds, is copied round its middle.
+    const Rect askew{60.3f, 80.6f, 200, 150};
+    const SDL_FPoint pivot{100, 75};
+    SDL_Texture* tex = sprite->TextureFor(200, 150);
+    SDL_Texture* exact = sprite->StretchedTexture(tex, 200, 150);
+    ASSERT_NE(exact, nullptr);
+    background();
+    SDL_SetTextureBlendMode(exact, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(exact, 255, 255, 255);
+    SDL_SetTextureAlphaMod(exact, 255);
+    const SDL_FRect dst{askew.x, askew.y, askew.w, askew.h};
+    SDL_RenderCopyExF(target.renderer, exact, nullptr, &dst, -12, &pivot, SDL_FLIP_NONE);
+    const std::vector<Uint32> expected = pixels();
+    for (int frame = 0; frame < 4; ++frame) {
+        RenderDevice::NextFrame();
+        background();
+        ASSERT_TRUE(DrawSpriteQuad(*sprite, askew, -12, {pivot.x, pivot.y}, Color{1, 1, 1, 1}));
+        EXPECT_TRUE(expected == pixels()) << "frame " << frame;
+    }
+
     SurfacePtr art(Art(200, 150, [](int x, int y) { return Card(x, y, 200, 150, 8, 20); }));
     TexturePtr texture(RenderDevice::CreateTexture(art.get()));
     SDL_Rect box;

@@ -111,6 +111,10 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
         int w, h;
         SDL_QueryTexture(turned.texture, nullptr, nullptr, &w, &h);
         const SDL_Rect at{turned.dx, turned.dy, w, h};
+        SDL_Rect middle;
+        if (tint.A8() == 255 && RenderDevice::OpaqueBox(turned.texture, middle))  // a card dealt askew
+            return CopyAroundOpaqueBox(ren, turned.texture, {(float)at.x, (float)at.y, (float)w, (float)h},
+                                       middle);
         return SDL_RenderCopy(ren, turned.texture, nullptr, &at) == 0;
     }
     if (turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && DrawTurnedCopy(ren, tex, dst, turn, center, flip))

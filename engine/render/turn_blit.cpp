@@ -12,6 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -263,12 +266,133 @@ void DrawRowVector(const Source& src, Uint32* out, int first, int last, int sdx,
     if (u == last)
         DrawRow<FlipX, FlipY, Modulated>(src, out, u, u, sdx - u * icos, sdy - u * isin, icos, isin, m);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZORVI_TURN_BLIT_WIDE 1
+// The same four pixels at a time, on processors with 256-bit integer vectors: two pixels in each
+// 128-bit half, laid out as in DrawRowVector.
+#define WIDE __attribute__((target("avx2")))
+
+WIDE inline __m256i SignedHighProduct(__m256i d, __m256i e) {
+    return _mm256_sub_epi16(_mm256_mulhi_epu16(d, e), _mm256_and_si256(_mm256_srai_epi16(d, 15), e));
+}
+
+WIDE inline __m256i Div255(__m256i x) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels' texel pairs, upper and lower, as DrawRowVector reads them.
+template <bool FlipX, bool FlipY>
+WIDE inline void TexelPairs(const Source& src, int x0, int y0, int x1, int y1, __m128i& upper,
+                            __m128i& lower) {
+    __m128i u[2], l[2];
+    const int xs[2] = {x0, x1}, ys[2] = {y0, y1};
+    for (int i = 0; i < 2; ++i) {
+        int dx = xs[i] >> 16, dy = ys[i] >> 16;
+        if (FlipX) dx = src.w - 1 - dx;
+        if (FlipY) dy = src.h - 1 - dy;
+        const Uint8* at = src.pixels + (size_t)dy * src.pitch + (size_t)dx * 4;
+        u[i] = _mm_loadl_epi64((const __m128i*)at);
+        l[i] = _mm_loadl_epi64((const __m128i*)(at + src.pitch));
+        if (FlipY) std::swap(u[i], l[i]);
+    }
+    upper = _mm_unpacklo_epi32(u[0], u[1]);
+    lower = _mm_unpacklo_epi32(l[0], l[1]);
+}
+
+// Four pixels' 16-bit texel fractions from the first one's position, a step apart.
+WIDE inline __m256i Fractions(int p, int step) {
+    const short f0 = (short)p, f1 = (short)(p + step), f2 = (short)(p + 2 * step), f3 = (short)(p + 3 * step);
+    return _mm256_setr_epi16(f0, f0, f0, f0, f1, f1, f1, f1, f2, f2, f2, f2, f3, f3, f3, f3);
+}
+
+template <bool FlipX, bool FlipY, bool Modulated>
+WIDE void DrawRowWide(const Source& src, Uint32* out, int first, int last, int sdx, int sdy, int icos,
+                      int isin, const Modulation& m) {
+    const __m256i zero = _mm256_setzero_si256(), alphaBits = _mm256_set1_epi32((int)0xff000000);
+    const __m256i alphaLanes = _mm256_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0);
+    const __m256i alphaMask = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i ones = _mm256_set1_epi16(0xff);
+    const short ma = (short)m.a, mr = (short)m.r, mg = (short)m.g, mb = (short)m.b;
+    const __m256i modulation =
+        _mm256_set_epi16(ma, mr, mg, mb, ma, mr, mg, mb, ma, mr, mg, mb, ma, mr, mg, mb);
+    sdx += first * icos;
+    sdy += first * isin;
+    __m256i ex = Fractions(sdx, icos), ey = Fractions(sdy, isin);
+    const __m256i exStep = _mm256_set1_epi16((short)(4 * icos)),
+                  eyStep = _mm256_set1_epi16((short)(4 * isin));
+    int u = first;
+    for (; u + 3 <= last; u += 4, sdx += 4 * icos, sdy += 4 * isin, ex = _mm256_add_epi16(ex, exStep),
+                                                                    ey = _mm256_add_epi16(ey, eyStep)) {
+        __m128i upper01, lower01, upper23, lower23;
+        TexelPairs<FlipX, FlipY>(src, sdx, sdy, sdx + icos, sdy + isin, upper01, lower01);
+        TexelPairs<FlipX, FlipY>(src, sdx + 2 * icos, sdy + 2 * isin, sdx + 3 * icos, sdy + 3 * isin, upper23,
+                                 lower23);
+        const __m256i upper = _mm256_inserti128_si256(_mm256_castsi128_si256(upper01), upper23, 1);
+        const __m256i lower = _mm256_inserti128_si256(_mm256_castsi128_si256(lower01), lower23, 1);
+        if (_mm256_movemask_epi8(
+                _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_or_si256(upper, lower), alphaBits), zero)) == -1)
+            continue;
+        __m256i upperLeft = _mm256_unpacklo_epi8(upper, zero), upperRight = _mm256_unpackhi_epi8(upper, zero);
+        __m256i lowerLeft = _mm256_unpacklo_epi8(lower, zero), lowerRight = _mm256_unpackhi_epi8(lower, zero);
+        if (FlipX) std::swap(upperLeft, upperRight), std::swap(lowerLeft, lowerRight);
+        const __m256i top =
+            _mm256_add_epi16(upperLeft, SignedHighProduct(_mm256_sub_epi16(upperRight, upperLeft), ex));
+        const __m256i bottom =
+            _mm256_add_epi16(lowerLeft, SignedHighProduct(_mm256_sub_epi16(lowerRight, lowerLeft), ex));
+        const __m256i pixel = _mm256_add_epi16(top, SignedHighProduct(_mm256_sub_epi16(bottom, top), ey));
+        const __m256i under = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(out + u)));
+        __m256i result;
+        if (Modulated) {
+            const __m256i source = Div255(_mm256_mullo_epi16(pixel, modulation));
+            const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff);
+            const __m256i premultiplied = Div255(_mm256_mullo_epi16(
+                source, _mm256_or_si256(_mm256_andnot_si256(alphaMask, alpha), alphaLanes)));
+            result = _mm256_add_epi16(premultiplied,
+                                      Div255(_mm256_mullo_epi16(under, _mm256_xor_si256(alpha, ones))));
+        } else {
+            const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixel, 0xff), 0xff);
+            const __m256i blended = _mm256_add_epi16(
+                _mm256_srli_epi16(_mm256_mullo_epi16(pixel, _mm256_or_si256(alpha, alphaLanes)), 8),
+                _mm256_srli_epi16(_mm256_mullo_epi16(under, _mm256_xor_si256(alpha, ones)), 8));
+            const __m256i opaque = _mm256_cmpeq_epi16(alpha, ones), clear = _mm256_cmpeq_epi16(alpha, zero);
+            result = _mm256_or_si256(_mm256_and_si256(opaque, pixel), _mm256_andnot_si256(opaque, blended));
+            result = _mm256_or_si256(_mm256_and_si256(clear, under), _mm256_andnot_si256(clear, result));
+        }
+        // Each half packs its two pixels into its low eight bytes; those two go out together.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(result, result), 0x08);
+        _mm_storeu_si128((__m128i*)(out + u), _mm256_castsi256_si128(packed));
+    }
+    if (u <= last)
+        DrawRowVector<FlipX, FlipY, Modulated>(src, out, u, last, sdx - u * icos, sdy - u * isin, icos, isin,
+                                               m);
+}
+#undef WIDE
+
+bool HasWideVectors() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
 #endif
 
 using RowFn = void (*)(const Source&, Uint32*, int, int, int, int, int, int, const Modulation&);
 
 template <bool Modulated>
 RowFn RowFor(int flip) {
+#if defined(ZORVI_TURN_BLIT_WIDE)
+    if (HasWideVectors()) switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
+            case SDL_FLIP_HORIZONTAL:
+                return DrawRowWide<true, false, Modulated>;
+            case SDL_FLIP_VERTICAL:
+                return DrawRowWide<false, true, Modulated>;
+            case SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL:
+                return DrawRowWide<true, true, Modulated>;
+            default:
+                return DrawRowWide<false, false, Modulated>;
+        }
+#endif
 #if defined(__SSE2__)
     switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
         case SDL_FLIP_HORIZONTAL:

@@ -379,44 +379,29 @@ bool HasWideVectors() {
 
 using RowFn = void (*)(const Source&, Uint32*, int, int, int, int, int, int, const Modulation&);
 
+// One of a row routine's four flipped forms.
+RowFn ByFlip(int flip, RowFn none, RowFn across, RowFn upDown, RowFn both) {
+    const bool x = flip & SDL_FLIP_HORIZONTAL, y = flip & SDL_FLIP_VERTICAL;
+    return x ? (y ? both : across) : (y ? upDown : none);
+}
+
+#define ZORVI_ROWS(name, modulated)                                                                         \
+    ByFlip(flip, name<false, false, modulated>, name<true, false, modulated>, name<false, true, modulated>, \
+           name<true, true, modulated>)
+
+// The fastest row routine this processor has.
 template <bool Modulated>
 RowFn RowFor(int flip) {
 #if defined(ZORVI_TURN_BLIT_WIDE)
-    if (HasWideVectors()) switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
-            case SDL_FLIP_HORIZONTAL:
-                return DrawRowWide<true, false, Modulated>;
-            case SDL_FLIP_VERTICAL:
-                return DrawRowWide<false, true, Modulated>;
-            case SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL:
-                return DrawRowWide<true, true, Modulated>;
-            default:
-                return DrawRowWide<false, false, Modulated>;
-        }
+    if (HasWideVectors()) return ZORVI_ROWS(DrawRowWide, Modulated);
 #endif
 #if defined(__SSE2__)
-    switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
-        case SDL_FLIP_HORIZONTAL:
-            return DrawRowVector<true, false, Modulated>;
-        case SDL_FLIP_VERTICAL:
-            return DrawRowVector<false, true, Modulated>;
-        case SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL:
-            return DrawRowVector<true, true, Modulated>;
-        default:
-            return DrawRowVector<false, false, Modulated>;
-    }
+    return ZORVI_ROWS(DrawRowVector, Modulated);
 #else
-    switch (flip & (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)) {
-        case SDL_FLIP_HORIZONTAL:
-            return DrawRow<true, false, Modulated>;
-        case SDL_FLIP_VERTICAL:
-            return DrawRow<false, true, Modulated>;
-        case SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL:
-            return DrawRow<true, true, Modulated>;
-        default:
-            return DrawRow<false, false, Modulated>;
-    }
+    return ZORVI_ROWS(DrawRow, Modulated);
 #endif
 }
+#undef ZORVI_ROWS
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/render_device.h"
+
 namespace engine {
 
 namespace {
@@ -72,6 +74,30 @@ bool KeptOpaqueBox(SDL_Texture* t, SDL_Rect& box) {
     if (it == Boxes().end()) return false;
     box = it->second;
     return true;
+}
+
+bool CopyAroundOpaqueBox(SDL_Renderer* ren, SDL_Texture* tex, const SDL_Rect& at, const SDL_Rect& box) {
+    const SDL_Rect insideAt{at.x + box.x, at.y + box.y, box.w, box.h};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    bool ok = SDL_RenderCopy(ren, tex, &box, &insideAt) == 0;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const int right = box.x + box.w, bottom = box.y + box.h;
+    const SDL_Rect around[4] = {{0, 0, at.w, box.y},
+                                {0, bottom, at.w, at.h - bottom},
+                                {0, box.y, box.x, box.h},
+                                {right, box.y, at.w - right, box.h}};
+    for (const SDL_Rect& r : around) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        const SDL_Rect to{at.x + r.x, at.y + r.y, r.w, r.h};
+        ok = SDL_RenderCopy(ren, tex, &r, &to) == 0 && ok;
+    }
+    return ok;
+}
+
+bool CopyOneToOne(SDL_Renderer* ren, SDL_Texture* tex, const SDL_Rect& at) {
+    SDL_Rect box;
+    if (RenderDevice::OpaqueBox(tex, box)) return CopyAroundOpaqueBox(ren, tex, at, box);
+    return SDL_RenderCopy(ren, tex, nullptr, &at) == 0;
 }
 
 }  // namespace engine

@@ -15,4 +15,12 @@ SDL_Rect FindOpaqueBox(const SDL_Surface* s);
 void KeepOpaqueBox(SDL_Texture* t, SDL_Rect box);
 bool KeptOpaqueBox(SDL_Texture* t, SDL_Rect& box);
 
+// Copies a blended texture 1:1 at `at` (its own size), without colour or alpha modulation: the
+// opaque `box` of it replaces the pixels under it, only the rest is blended. An opaque pixel
+// blends to itself, so the pixels are those of blending it all, at a fraction of the cost for a
+// full-screen background.
+bool CopyAroundOpaqueBox(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at, const SDL_Rect& box);
+// The same where RenderDevice::OpaqueBox knows the texture's middle; a plain copy otherwise.
+bool CopyOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at);
+
 }  // namespace engine

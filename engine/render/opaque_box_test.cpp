@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/geometry_cache.h"
 #include "engine/render/render_device.h"
 #include "engine/render/software_target.h"
 #include "engine/render/sprite.h"
@@ -154,3 +155,35 @@ TEST(OpaqueBoxTest, ArtCopiedAroundItsOpaqueMiddleGivesTheBlendedPixels) {
 }
 
 }  // namespace
+
+TEST(OpaqueBoxTest, AStillMeshsPictureIsCopiedAroundItsOpaqueMiddleWithTheSamePixels) {
+    engine::testing::SoftwareTarget target(320, 240);
+    ASSERT_TRUE(target.ok()) << SDL_GetError();
+    // A slanted, shaded slab: opaque inside, its edges cut across pixels.
+    std::vector<SDL_Vertex> slab{{{40.3f, 30.6f}, {250, 120, 40, 255}, {0, 0}},
+                                 {{270.8f, 52.1f}, {230, 200, 90, 255}, {1, 0}},
+                                 {{255.2f, 205.7f}, {120, 60, 200, 255}, {1, 1}},
+                                 {{30.9f, 190.4f}, {40, 180, 160, 255}, {0, 1}}};
+    const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    auto draw = [&](bool kept, GeometryCache& cache) {
+        SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target.renderer, 90, 140, 200, 160);
+        SDL_RenderClear(target.renderer);
+        SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_BLEND);
+        if (kept)
+            cache.Draw(target.renderer, nullptr, slab, indices);
+        else
+            SDL_RenderGeometry(target.renderer, nullptr, slab.data(), (int)slab.size(), indices.data(),
+                               (int)indices.size());
+        SDL_RenderPresent(target.renderer);
+        const Uint32* p = (const Uint32*)target.surface->pixels;
+        return std::vector<Uint32>(p, p + 320 * 240);
+    };
+    GeometryCache cache;
+    const std::vector<Uint32> expected = draw(false, cache);
+    for (int frame = 0; frame < 4; ++frame) {
+        RenderDevice::NextFrame();
+        EXPECT_TRUE(expected == draw(true, cache)) << "frame " << frame;
+    }
+    EXPECT_TRUE(cache.drewPicture());
+}

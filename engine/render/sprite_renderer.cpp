@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/opaque_box.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/render/turn_blit.h"
@@ -42,32 +43,6 @@ bool ReachesClip(SDL_Renderer* ren, const SDL_FRect& dst, float angle, SDL_FPoin
         x0 = cx - radius, x1 = cx + radius, y0 = cy - radius, y1 = cy + radius;
     }
     return x1 > clip.x && y1 > clip.y && x0 < clip.x + clip.w && y0 < clip.y + clip.h;
-}
-
-// Copies a texture with an opaque middle (RenderDevice::IsOpaqueInsideRim, ::OpaqueBox) drawn 1:1
-// at full alpha: the middle replaces the pixels under it, only the rest is blended. An opaque
-// pixel blends to itself, so the pixels are those of blending it all, at a fraction of the cost
-// for a full-screen background.
-bool CopyAroundOpaqueBox(SDL_Renderer* ren, SDL_Texture* tex, const SDL_FRect& dst, const SDL_Rect& box) {
-    int w, h;
-    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-    const int x = (int)dst.x, y = (int)dst.y;  // as the renderer rounds a 1:1 copy
-    if (w != (int)dst.w || h != (int)dst.h) return SDL_RenderCopyF(ren, tex, nullptr, &dst) == 0;
-    const SDL_Rect insideAt{x + box.x, y + box.y, box.w, box.h};
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    bool ok = SDL_RenderCopy(ren, tex, &box, &insideAt) == 0;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const int right = box.x + box.w, bottom = box.y + box.h;
-    const SDL_Rect around[4] = {{0, 0, w, box.y},
-                                {0, bottom, w, h - bottom},
-                                {0, box.y, box.x, box.h},
-                                {right, box.y, w - right, box.h}};
-    for (const SDL_Rect& r : around) {
-        if (r.w <= 0 || r.h <= 0) continue;
-        const SDL_Rect at{x + r.x, y + r.y, r.w, r.h};
-        ok = SDL_RenderCopy(ren, tex, &r, &at) == 0 && ok;
-    }
-    return ok;
 }
 
 // Where a texture is opaque in the middle, if it is known to be.
@@ -113,15 +88,19 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
         const SDL_Rect at{turned.dx, turned.dy, w, h};
         SDL_Rect middle;
         if (tint.A8() == 255 && RenderDevice::OpaqueBox(turned.texture, middle))  // a card dealt askew
-            return CopyAroundOpaqueBox(ren, turned.texture, {(float)at.x, (float)at.y, (float)w, (float)h},
-                                       middle);
+            return CopyAroundOpaqueBox(ren, turned.texture, at, middle);
         return SDL_RenderCopy(ren, turned.texture, nullptr, &at) == 0;
     }
     if (turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && DrawTurnedCopy(ren, tex, dst, turn, center, flip))
         return true;
     SDL_Rect opaqueBox;
-    if (!turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && tint.A8() == 255 && OpaqueMiddle(tex, opaqueBox))
-        return CopyAroundOpaqueBox(ren, tex, dst, opaqueBox);
+    if (!turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && tint.A8() == 255 &&
+        OpaqueMiddle(tex, opaqueBox)) {
+        int w, h;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        if (w == (int)dst.w && h == (int)dst.h)  // as the renderer rounds a 1:1 copy
+            return CopyAroundOpaqueBox(ren, tex, {(int)dst.x, (int)dst.y, w, h}, opaqueBox);
+    }
     return SDL_RenderCopyExF(ren, tex, nullptr, &dst, angle, &center, (SDL_RendererFlip)flip) == 0;
 }
 

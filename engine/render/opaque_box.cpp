@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/render_device.h"
+#include "engine/render/turn_blit.h"
 
 namespace engine {
 
@@ -95,6 +96,7 @@ bool CopyAroundOpaqueBox(SDL_Renderer* ren, SDL_Texture* tex, const SDL_Rect& at
 }
 
 bool CopyOneToOne(SDL_Renderer* ren, SDL_Texture* tex, const SDL_Rect& at) {
+    if (BlendOneToOne(ren, tex, at)) return true;
     SDL_Rect box;
     if (RenderDevice::OpaqueBox(tex, box)) return CopyAroundOpaqueBox(ren, tex, at, box);
     return SDL_RenderCopy(ren, tex, nullptr, &at) == 0;

@@ -20,7 +20,8 @@ bool KeptOpaqueBox(SDL_Texture* t, SDL_Rect& box);
 // blends to itself, so the pixels are those of blending it all, at a fraction of the cost for a
 // full-screen background.
 bool CopyAroundOpaqueBox(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at, const SDL_Rect& box);
-// The same where RenderDevice::OpaqueBox knows the texture's middle; a plain copy otherwise.
+// A blended 1:1 copy: drawn by BlendOneToOne where it can, else round the texture's middle where
+// RenderDevice::OpaqueBox knows it, else plainly.
 bool CopyOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at);
 
 }  // namespace engine

@@ -86,6 +86,7 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
         int w, h;
         SDL_QueryTexture(turned.texture, nullptr, nullptr, &w, &h);
         const SDL_Rect at{turned.dx, turned.dy, w, h};
+        if (BlendOneToOne(ren, turned.texture, at)) return true;
         SDL_Rect middle;
         if (tint.A8() == 255 && RenderDevice::OpaqueBox(turned.texture, middle))  // a card dealt askew
             return CopyAroundOpaqueBox(ren, turned.texture, at, middle);

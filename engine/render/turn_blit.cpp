@@ -187,6 +187,48 @@ void DrawRow(const Source& src, Uint32* out, int first, int last, int sdx, int s
 }
 
 #if defined(__SSE2__)
+// Two pixels (16-bit lanes) blended onto two under them as the vector blitter does: the source's
+// colour by its alpha and its alpha by 255, what lies under by 255 - alpha, each divided by 256;
+// an opaque pixel is copied, a clear one leaves what is under.
+inline __m128i BlendPlainPair(__m128i pixel, __m128i under) {
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(0xff);
+    const __m128i alphaLanes = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixel, 0xff), 0xff);
+    const __m128i blended =
+        _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(pixel, _mm_or_si128(alpha, alphaLanes)), 8),
+                      _mm_srli_epi16(_mm_mullo_epi16(under, _mm_xor_si128(alpha, ones)), 8));
+    const __m128i opaque = _mm_cmpeq_epi16(alpha, ones), clear = _mm_cmpeq_epi16(alpha, zero);
+    const __m128i result = _mm_or_si128(_mm_and_si128(opaque, pixel), _mm_andnot_si128(opaque, blended));
+    return _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, result));
+}
+
+// A row of pixels blended 1:1 onto the row under them, four at a time: groups all opaque are
+// copied, groups all clear left alone.
+void BlendRowPlain(const Uint32* from, Uint32* to, int n) {
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(255);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i pixels = _mm_loadu_si128((const __m128i*)(from + i));
+        const __m128i alpha = _mm_srli_epi32(pixels, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xffff) {
+            _mm_storeu_si128((__m128i*)(to + i), pixels);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
+        const __m128i under = _mm_loadu_si128((const __m128i*)(to + i));
+        const __m128i low = BlendPlainPair(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(under, zero));
+        const __m128i high = BlendPlainPair(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(under, zero));
+        _mm_storeu_si128((__m128i*)(to + i), _mm_packus_epi16(low, high));
+    }
+    for (; i < n; ++i) BlendPlain(to[i], from[i]);
+}
+#else
+void BlendRowPlain(const Uint32* from, Uint32* to, int n) {
+    for (int i = 0; i < n; ++i) BlendPlain(to[i], from[i]);
+}
+#endif
+#if defined(__SSE2__)
+
 // x / 255 rounded down, for 0 <= x <= 65025, in 16-bit lanes.
 inline __m128i Div255(__m128i x) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
@@ -250,16 +292,7 @@ void DrawRowVector(const Source& src, Uint32* out, int first, int last, int sdx,
                 Div255(_mm_mullo_epi16(source, _mm_or_si128(_mm_andnot_si128(alphaMask, alpha), alphaLanes)));
             result = _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(under, _mm_xor_si128(alpha, ones))));
         } else {
-            // The vector blitter: the source's colour by its alpha and its alpha by 255, what lies
-            // under by 255 - alpha, each divided by 256; an opaque pixel is copied, a clear one
-            // leaves what is under.
-            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixel, 0xff), 0xff);
-            const __m128i blended =
-                _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(pixel, _mm_or_si128(alpha, alphaLanes)), 8),
-                              _mm_srli_epi16(_mm_mullo_epi16(under, _mm_xor_si128(alpha, ones)), 8));
-            const __m128i opaque = _mm_cmpeq_epi16(alpha, ones), clear = _mm_cmpeq_epi16(alpha, zero);
-            result = _mm_or_si128(_mm_and_si128(opaque, pixel), _mm_andnot_si128(opaque, blended));
-            result = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, result));
+            result = BlendPlainPair(pixel, under);
         }
         _mm_storel_epi64((__m128i*)(out + u), _mm_packus_epi16(result, result));
     }
@@ -403,20 +436,69 @@ RowFn RowFor(int flip) {
 }
 #undef ZORVI_ROWS
 
-}  // namespace
-
-bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& dst, double angle,
-                    SDL_FPoint centre, int flip) {
+// The software target, where it may be written into directly: the renderer's own, drawing at
+// scale 1 into no texture. nullptr otherwise.
+SDL_Surface* WritableTarget(SDL_Renderer* ren) {
     SDL_Surface* target = RenderDevice::softwareSurface();
     if (!ren || ren != RenderDevice::renderer() || !target || !RenderDevice::keepsCopies() ||
         target->format->format != RenderDevice::kPixelFormat || SDL_MUSTLOCK(target) ||
         SDL_GetRenderTarget(ren))
-        return false;
-    // Multiples of 90 degrees the renderer copies texel for texel instead of filtering.
-    if ((int)(angle / 90) == angle / 90) return false;
+        return nullptr;
     float scaleX, scaleY;
     SDL_RenderGetScale(ren, &scaleX, &scaleY);
-    if (scaleX != 1 || scaleY != 1) return false;
+    return scaleX == 1 && scaleY == 1 ? target : nullptr;
+}
+
+// Once what is queued has landed: the viewport, and the pixels the renderer may draw on (the
+// viewport cut by the clip rectangle), false when there are none.
+bool DrawableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, SDL_Rect& clip) {
+    SDL_RenderFlush(ren);
+    SDL_RenderGetViewport(ren, &view);
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&view, &whole, &clip)) return false;
+    if (SDL_RenderIsClipEnabled(ren)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(ren, &c);
+        c.x += view.x;
+        c.y += view.y;
+        if (!SDL_IntersectRect(&clip, &c, &clip)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at) {
+    SDL_Surface* target = WritableTarget(ren);
+    int w, h;
+    SDL_BlendMode blend;
+    Uint8 r, g, b, a;
+    if (!target || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != at.w || h != at.h ||
+        SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || (r & g & b) != 255 ||
+        SDL_GetTextureAlphaMod(texture, &a) != 0 || a != 255)
+        return false;
+    SurfacePtr pixels = BorrowTexturePixels(texture);
+    if (!pixels) return false;
+    SDL_Rect view, clip, part;
+    if (!DrawableArea(ren, target, view, clip)) return true;
+    const SDL_Rect placed{at.x + view.x, at.y + view.y, at.w, at.h};
+    if (!SDL_IntersectRect(&placed, &clip, &part)) return true;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const Uint32* from =
+            (const Uint32*)((const Uint8*)pixels->pixels + (size_t)(y - placed.y) * pixels->pitch) +
+            (part.x - placed.x);
+        Uint32* to = (Uint32*)((Uint8*)target->pixels + (size_t)y * target->pitch) + part.x;
+        BlendRowPlain(from, to, part.w);
+    }
+    return true;
+}
+
+bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& dst, double angle,
+                    SDL_FPoint centre, int flip) {
+    SDL_Surface* target = WritableTarget(ren);
+    // Multiples of 90 degrees the renderer copies texel for texel instead of filtering.
+    if (!target || (int)(angle / 90) == angle / 90) return false;
     int w, h;
     SDL_BlendMode blend;
     SDL_ScaleMode scaleMode;
@@ -430,21 +512,8 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
     const Modulation mod{(r & g & b) != 255, a != 255, r, g, b, a};
-    // What is queued lands first.
-    if (SDL_RenderFlush(ren) != 0) return false;
-
-    // The pixels the renderer may draw on: the viewport, cut by the clip rectangle.
     SDL_Rect view, clip;
-    SDL_RenderGetViewport(ren, &view);
-    const SDL_Rect whole{0, 0, target->w, target->h};
-    if (!SDL_IntersectRect(&view, &whole, &clip)) return true;
-    if (SDL_RenderIsClipEnabled(ren)) {
-        SDL_Rect c;
-        SDL_RenderGetClipRect(ren, &c);
-        c.x += view.x;
-        c.y += view.y;
-        if (!SDL_IntersectRect(&clip, &c, &clip)) return true;
-    }
+    if (!DrawableArea(ren, target, view, clip)) return true;
 
     // The copy's rectangle as the renderer rounds it, moved into the viewport.
     const int x = (int)dst.x + view.x, y = (int)dst.y + view.y;

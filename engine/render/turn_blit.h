@@ -19,4 +19,9 @@ namespace engine {
 bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& dst, double angle,
                     SDL_FPoint centre, int flip);
 
+// A blended 1:1 copy of such a texture (no colour or alpha modulation) at `at`, its own size, as
+// the renderer's vector blitter blends it, four pixels at a time: what is opaque is copied and what
+// is clear left alone. False, drawing nothing, where it does not apply.
+bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at);
+
 }  // namespace engine

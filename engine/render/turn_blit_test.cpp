@@ -157,6 +157,47 @@ TEST_F(TurnBlitTest, GivesTheRenderersOwnPixelsAtAnyAngleAndPlace) {
     }
 }
 
+TEST_F(TurnBlitTest, BlendsOneToOneAsTheRendererDoes) {
+    struct Case {
+        const char* what;
+        SDL_Rect at;
+        std::optional<SDL_Rect> clip, viewport;
+    } cases[] = {
+        {"inside the target", {50, 40, 41, 27}, {}, {}},
+        {"running off the top left", {-13, -9, 41, 27}, {}, {}},
+        {"running off the bottom right", {140, 105, 41, 27}, {}, {}},
+        {"cut by the clip", {60, 50, 41, 27}, SDL_Rect{70, 55, 19, 13}, {}},
+        {"in a moved viewport, clipped", {30, 20, 41, 27}, SDL_Rect{5, 5, 50, 40}, SDL_Rect{20, 10, 120, 90}},
+        {"wholly off the target", {200, 50, 41, 27}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Uint32> expected, got;
+        for (bool onePass : {false, true}) {
+            Background();
+            if (c.viewport) SDL_RenderSetViewport(renderer, &*c.viewport);
+            if (c.clip) SDL_RenderSetClipRect(renderer, &*c.clip);
+            SDL_SetTextureColorMod(texture.get(), 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture.get(), 255);
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            if (onePass)
+                ASSERT_TRUE(BlendOneToOne(renderer, texture.get(), c.at));
+            else
+                SDL_RenderCopy(renderer, texture.get(), nullptr, &c.at);
+            (onePass ? got : expected) = Pixels();
+        }
+        EXPECT_TRUE(expected == got);
+    }
+    // Modulated or not at its own size, it is left to the renderer.
+    SDL_SetTextureAlphaMod(texture.get(), 200);
+    EXPECT_FALSE(BlendOneToOne(renderer, texture.get(), {10, 10, 41, 27}));
+    SDL_SetTextureAlphaMod(texture.get(), 255);
+    SDL_SetTextureColorMod(texture.get(), 255, 250, 255);
+    EXPECT_FALSE(BlendOneToOne(renderer, texture.get(), {10, 10, 41, 27}));
+    SDL_SetTextureColorMod(texture.get(), 255, 255, 255);
+    EXPECT_FALSE(BlendOneToOne(renderer, texture.get(), {10, 10, 40, 27}));
+}
+
 TEST_F(TurnBlitTest, LeavesToTheRendererWhatItDoesOtherwise) {
     const SDL_FPoint middle{20.5f, 13.5f};
     struct Case {

@@ -401,6 +401,21 @@ WIDE void DrawRowWide(const Source& src, Uint32* out, int first, int last, int s
         DrawRowVector<FlipX, FlipY, Modulated>(src, out, u, last, sdx - u * icos, sdy - u * isin, icos, isin,
                                                m);
 }
+
+// The same eight pixels at a time, those of mixed groups four at a time as above.
+WIDE void BlendRowPlainWide(const Uint32* from, Uint32* to, int n) {
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(255);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i pixels = _mm256_loadu_si256((const __m256i*)(from + i));
+        const __m256i alpha = _mm256_srli_epi32(pixels, 24);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque)) == -1)
+            _mm256_storeu_si256((__m256i*)(to + i), pixels);
+        else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) != -1)
+            BlendRowPlain(from + i, to + i, 8);
+    }
+    BlendRowPlain(from + i, to + i, n - i);
+}
 #undef WIDE
 
 bool HasWideVectors() {
@@ -489,6 +504,12 @@ bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at) 
             (const Uint32*)((const Uint8*)pixels->pixels + (size_t)(y - placed.y) * pixels->pitch) +
             (part.x - placed.x);
         Uint32* to = (Uint32*)((Uint8*)target->pixels + (size_t)y * target->pitch) + part.x;
+#if defined(ZORVI_TURN_BLIT_WIDE)
+        if (HasWideVectors()) {
+            BlendRowPlainWide(from, to, part.w);
+            continue;
+        }
+#endif
         BlendRowPlain(from, to, part.w);
     }
     return true;

@@ -121,6 +121,7 @@ bool AppRunner::Init() {
         return false;
     }
     RenderDevice::SetRenderer(mRenderer);
+    if (mSurface) RenderDevice::SetSoftwareSurface(mSurface);
     RegisterSpriteLoader();
     UpdateViewport();
 
@@ -220,6 +221,7 @@ void AppRunner::Resize(int w, int h) {
         mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat);
         mRenderer = SDL_CreateSoftwareRenderer(mSurface);
         RenderDevice::SetRenderer(mRenderer);
+        RenderDevice::SetSoftwareSurface(mSurface);
         Resources::ClearCache();  // textures belonged to the old renderer
     } else if (mWindow) {
         SDL_SetWindowSize(mWindow, w, h);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/opaque_box.h"
 #include "engine/render/render_device.h"
 #include "engine/render/stretch_cache.h"
 #include "engine/render/surface_ink.h"
@@ -62,7 +63,7 @@ bool GeometryCache::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vec
     int w, h;
     SDL_QueryTexture(mPicture.get(), nullptr, nullptr, &w, &h);
     const SDL_Rect at{mX, mY, w, h};
-    return SDL_RenderCopy(ren, mPicture.get(), nullptr, &at) == 0;
+    return CopyOneToOne(ren, mPicture.get(), at);
 }
 
 bool GeometryCache::Opaque() const {

@@ -17,6 +17,14 @@ class RenderDevice {
     // Whether pixels are drawn by the CPU (headless runs, machines without a GPU): then every
     // stretched, turned or blended pixel costs, and work that cannot show is worth skipping.
     static bool isSoftware() { return sSoftware; }
+    // The surface a software renderer made with SDL_CreateSoftwareRenderer draws into, told by
+    // whoever made it right after SetRenderer: drawing may then write pixels into it itself. A
+    // later SetRenderer forgets it.
+    static void SetSoftwareSurface(SDL_Surface* s) {
+        sSurface = s;
+        sSurfaceGeneration = sGeneration;
+    }
+    static SDL_Surface* softwareSurface() { return sSurfaceGeneration == sGeneration ? sSurface : nullptr; }
     // Whether drawing may keep ready-made copies of what it draws (stretched, turned, composed):
     // only the software renderer gains from them; off, every copy is made anew as it is drawn
     // (tests compare the two).
@@ -42,6 +50,9 @@ class RenderDevice {
     static bool IsOpaque(SDL_Texture* t);
     // Whether such a texture is opaque but for some pixels of its outermost ring of pixels.
     static bool IsOpaqueInsideRim(SDL_Texture* t);
+    // Whether such a texture, big and drawn by the software renderer, has a large opaque middle
+    // (FindOpaqueBox), and where: a backdrop with rounded corners or a soft shadow round it.
+    static bool OpaqueBox(SDL_Texture* t, SDL_Rect& box);
     // The pixel format CreateTexture keeps and a software target should have.
     static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -52,6 +63,8 @@ class RenderDevice {
     static inline bool sSoftware = false;
     static inline bool sKeepCopies = true;
     static inline unsigned sFrame = 0;
+    static inline SDL_Surface* sSurface = nullptr;
+    static inline unsigned sSurfaceGeneration = ~0u;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class SoftwareTarget {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         RenderDevice::SetRenderer(renderer);
+        RenderDevice::SetSoftwareSurface(surface);
         RenderDevice::SetViewportOrigin(0, 0);
         Screen::SetSize(w, h);
     }

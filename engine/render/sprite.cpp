@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/opaque_box.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen_cover.h"
 #include "engine/resources/embedded.h"
@@ -23,12 +24,13 @@ namespace engine {
 
 void TextureDeleter::operator()(SDL_Texture* t) const {
     if (t && RenderDevice::renderer()) SDL_DestroyTexture(t);
+    if (t) KeepOpaqueBox(t, {0, 0, 0, 0});
 }
 
 namespace {
-// The user-data marks of a texture without a translucent pixel, and of one with translucent
-// pixels only in its outermost ring.
-char gOpaqueMark, gOpaqueInsideMark;
+// The user-data marks of a texture without a translucent pixel, of one with translucent pixels
+// only in its outermost ring, and of one with a large opaque middle kept by KeepOpaqueBox.
+char gOpaqueMark, gOpaqueInsideMark, gOpaqueBoxMark;
 
 // Whether every pixel at least `rim` pixels inside the edges is opaque.
 bool OpaqueInside(const SDL_Surface* s, int rim) {
@@ -69,12 +71,21 @@ SDL_Texture* RenderDevice::CreateTexture(SDL_Surface* s) {
             SDL_SetTextureUserData(t, &gOpaqueMark);
         else if (s->w > 2 && s->h > 2 && OpaqueInside(s, 1))
             SDL_SetTextureUserData(t, &gOpaqueInsideMark);
+        else if (sSoftware) {
+            const SDL_Rect box = FindOpaqueBox(s);
+            KeepOpaqueBox(t, box);
+            if (box.w > 0) SDL_SetTextureUserData(t, &gOpaqueBoxMark);
+        }
     }
     return t;
 }
 
 bool RenderDevice::IsOpaque(SDL_Texture* t) {
     return t && SDL_GetTextureUserData(t) == &gOpaqueMark;
+}
+
+bool RenderDevice::OpaqueBox(SDL_Texture* t, SDL_Rect& box) {
+    return t && SDL_GetTextureUserData(t) == &gOpaqueBoxMark && KeptOpaqueBox(t, box);
 }
 
 bool RenderDevice::IsOpaqueInsideRim(SDL_Texture* t) {

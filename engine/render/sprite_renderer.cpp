@@ -7,8 +7,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/opaque_box.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/turn_blit.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -43,25 +45,15 @@ bool ReachesClip(SDL_Renderer* ren, const SDL_FRect& dst, float angle, SDL_FPoin
     return x1 > clip.x && y1 > clip.y && x0 < clip.x + clip.w && y0 < clip.y + clip.h;
 }
 
-// Copies a texture that is opaque inside its outermost ring (RenderDevice::IsOpaqueInsideRim),
-// drawn 1:1 at full alpha: its inside replaces the pixels under it, only the ring is blended. An
-// opaque pixel blends to itself, so the pixels are those of blending it all, at a fraction of
-// the cost for a full-screen background.
-bool CopyOpaqueInsideRim(SDL_Renderer* ren, SDL_Texture* tex, const SDL_FRect& dst) {
-    int w, h;
-    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-    const int x = (int)dst.x, y = (int)dst.y;  // as the renderer rounds a 1:1 copy
-    if (w != (int)dst.w || h != (int)dst.h) return SDL_RenderCopyF(ren, tex, nullptr, &dst) == 0;
-    const SDL_Rect inside{1, 1, w - 2, h - 2}, insideAt{x + 1, y + 1, w - 2, h - 2};
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    bool ok = SDL_RenderCopy(ren, tex, &inside, &insideAt) == 0;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    const SDL_Rect ring[4] = {{0, 0, w, 1}, {0, h - 1, w, 1}, {0, 1, 1, h - 2}, {w - 1, 1, 1, h - 2}};
-    for (const SDL_Rect& r : ring) {
-        const SDL_Rect at{x + r.x, y + r.y, r.w, r.h};
-        ok = SDL_RenderCopy(ren, tex, &r, &at) == 0 && ok;
+// Where a texture is opaque in the middle, if it is known to be.
+bool OpaqueMiddle(SDL_Texture* tex, SDL_Rect& box) {
+    if (RenderDevice::IsOpaqueInsideRim(tex)) {
+        int w, h;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        box = {1, 1, w - 2, h - 2};
+        return true;
     }
-    return ok;
+    return RenderDevice::OpaqueBox(tex, box);
 }
 }  // namespace
 
@@ -94,11 +86,22 @@ bool DrawSpriteQuad(Sprite& sprite, const Rect& r, float angle, Vec2 pivot, Colo
         int w, h;
         SDL_QueryTexture(turned.texture, nullptr, nullptr, &w, &h);
         const SDL_Rect at{turned.dx, turned.dy, w, h};
+        if (BlendOneToOne(ren, turned.texture, at)) return true;
+        SDL_Rect middle;
+        if (tint.A8() == 255 && RenderDevice::OpaqueBox(turned.texture, middle))  // a card dealt askew
+            return CopyAroundOpaqueBox(ren, turned.texture, at, middle);
         return SDL_RenderCopy(ren, turned.texture, nullptr, &at) == 0;
     }
+    if (turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && DrawTurnedCopy(ren, tex, dst, turn, center, flip))
+        return true;
+    SDL_Rect opaqueBox;
     if (!turnedOrFlipped && blend == SDL_BLENDMODE_BLEND && tint.A8() == 255 &&
-        RenderDevice::IsOpaqueInsideRim(tex))
-        return CopyOpaqueInsideRim(ren, tex, dst);
+        OpaqueMiddle(tex, opaqueBox)) {
+        int w, h;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        if (w == (int)dst.w && h == (int)dst.h)  // as the renderer rounds a 1:1 copy
+            return CopyAroundOpaqueBox(ren, tex, {(int)dst.x, (int)dst.y, w, h}, opaqueBox);
+    }
     return SDL_RenderCopyExF(ren, tex, nullptr, &dst, angle, &center, (SDL_RendererFlip)flip) == 0;
 }
 

@@ -57,6 +57,7 @@ void MeshRenderer::Draw(const Camera& cam) {
         }
         idx.insert(idx.end(), {a, b, c});
     }
+    if (keepQuadPictures && mQuads.Draw(ren, tex, out, idx)) return;
     mGeometry.Draw(ren, tex, out, idx);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/geometry_cache.h"
+#include "engine/render/quad_pictures.h"
 #include "engine/render/renderer2d.h"
 #include "engine/render/sprite.h"
 
@@ -34,10 +35,15 @@ class MeshRenderer : public Renderer2D {
     // Skips triangles whose corners run clockwise on screen: their back is turned to the camera.
     // A closed solid (a box seen in perspective) then shows only its near faces, in any order.
     bool cullBackFaces = false;
+    // Draws a mesh made of rectangles square to the screen (tiles, cards) from kept pictures of
+    // them (see QuadPictures) on the software renderer: opaque art comes out the same, translucent
+    // art may differ by a rounding step where it blends.
+    bool keepQuadPictures = false;
     void Draw(const Camera& camera) override;
 
   private:
     GeometryCache mGeometry;
+    QuadPictures mQuads;
 };
 
 }  // namespace engine

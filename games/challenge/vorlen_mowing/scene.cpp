@@ -79,6 +79,8 @@ void BuildMeadow(GameObject* root, const Camera* camera) {
     meadow->transform().SetLocalPosition({0, 0, 5});
     auto* mr = meadow->AddComponent<MeshRenderer>();
     mr->sortingOrder = kMeadowOrder;
+    // The same few tiles over and over: kept as pictures, copied as the camera moves.
+    mr->keepQuadPictures = true;
     mr->material->texture = Resources::Load<Sprite>(kArt + "grass");
     mr->material->textureSize = 256;
     const float t = Meadow::kTile;

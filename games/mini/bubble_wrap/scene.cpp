@@ -76,6 +76,8 @@ void BuildBubble(GameObject* bubble, const Looks& looks) {
     auto* mesh = bubble->AddComponent<MeshRenderer>();
     mesh->mesh = Quad(kPictureHalf);
     mesh->sortingOrder = kBubbleOrder;
+    // Drawn from a kept picture of its square rather than filled anew every frame.
+    mesh->keepQuadPictures = true;
     bubble->AddComponent<CircleCollider2D>(kBubbleTrigger)->SetTrigger(true);
     auto* b = bubble->AddComponent<Bubble>();
     b->mIdleList = looks.idle;

@@ -214,8 +214,8 @@ bool QuadPictures::Make(Entry& e, const std::vector<SDL_Vertex>& vertices, const
         probeIndices.push_back((int)probe.size() - 1);
     }
     scratch.Clear();
-    if (SDL_RenderGeometry(scratch.painter, scratch.texture, probe.data(), (int)probe.size(), probeIndices.data(),
-                           6) != 0 ||
+    if (SDL_RenderGeometry(scratch.painter, scratch.texture, probe.data(), (int)probe.size(),
+                           probeIndices.data(), 6) != 0 ||
         SDL_RenderFlush(scratch.painter) != 0)
         return false;
     const size_t bytes = (size_t)scratch.surface->pitch * scratch.surface->h;
@@ -231,8 +231,8 @@ bool QuadPictures::Make(Entry& e, const std::vector<SDL_Vertex>& vertices, const
     e.picture.reset(RenderDevice::CreateTexture(kept.get()));
     if (!e.picture) return false;
     // Opaque all over its box, it replaces what lies under it: the pixels blending would give.
-    SDL_SetTextureBlendMode(e.picture.get(),
-                            RenderDevice::IsOpaque(e.picture.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        e.picture.get(), RenderDevice::IsOpaque(e.picture.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     e.dx = ink.x;
     e.dy = ink.y;
     return true;

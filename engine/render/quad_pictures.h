@@ -39,15 +39,15 @@ class QuadPictures {
     };
     struct Entry {
         Shape shape;
-        TexturePtr picture;  // nullptr: nothing of it shows
-        int dx = 0, dy = 0;  // where the picture sits from the rectangle's top-left
+        TexturePtr picture;   // nullptr: nothing of it shows
+        int dx = 0, dy = 0;   // where the picture sits from the rectangle's top-left
         bool usable = false;  // false: the renderer does not fill this pair as two triangles
         unsigned lastFrame = 0;
     };
     // The kept picture of the rectangle whose triangles start at indices[first] (made now if
     // need be), or nullptr where none can stand in for them.
-    const Entry* Find(const Shape& shape, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
-                      size_t first);
+    const Entry* Find(const Shape& shape, const std::vector<SDL_Vertex>& vertices,
+                      const std::vector<int>& indices, size_t first);
     static bool Make(Entry& e, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                      size_t first);
     std::vector<Entry> mEntries;

@@ -42,13 +42,14 @@ class QuadPicturesTest : public ::testing::Test {
     }
     // A grid of cols x rows tiles of `size` pixels from (x, y), each the whole texture. Corners
     // go bottom-left first (as a mesh with y up names them) or top-left first.
-    static void Grid(float x, float y, float size, int cols, int rows, bool bottomFirst, std::vector<SDL_Vertex>& v,
-                     std::vector<int>& idx) {
+    static void Grid(float x, float y, float size, int cols, int rows, bool bottomFirst,
+                     std::vector<SDL_Vertex>& v, std::vector<int>& idx) {
         v.clear(), idx.clear();
         const SDL_Color white{255, 255, 255, 255};
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
-                const float x0 = x + c * size, x1 = x + (c + 1) * size, y0 = y + r * size, y1 = y + (r + 1) * size;
+                const float x0 = x + c * size, x1 = x + (c + 1) * size, y0 = y + r * size,
+                            y1 = y + (r + 1) * size;
                 const int base = (int)v.size();
                 if (bottomFirst)
                     v.insert(v.end(), {{{x0, y1}, white, {0, 1}},
@@ -113,8 +114,8 @@ TEST_F(QuadPicturesTest, TilesFollowingACameraGiveTheRenderersOwnPixels) {
             QuadPictures pictures;
             SDL_SetTextureColorMod(art.get(), 255, tint, 200);
             for (int f = 0; f < 40; ++f) {
-                SCOPED_TRACE(::testing::Message() << "bottom first " << bottomFirst << ", tint " << (int)tint
-                                                << ", frame " << f);
+                SCOPED_TRACE(::testing::Message()
+                             << "bottom first " << bottomFirst << ", tint " << (int)tint << ", frame " << f);
                 const float x = -47.3f + f * 1.37f, y = -31.8f + f * 0.91f;
                 Grid(x, y, 30.37f, 8, 6, bottomFirst, v, idx);
                 const auto [own, ours] = DrawBoth(pictures, art.get(), v, idx);
@@ -154,10 +155,16 @@ TEST_F(QuadPicturesTest, OtherShapesAreLeftToTheRenderer) {
         std::vector<int> indices;
     } cases[] = {
         {"a turned square",
-         {{{80, 20}, white, {0, 0}}, {{120, 60}, white, {1, 0}}, {{80, 100}, white, {1, 1}}, {{40, 60}, white, {0, 1}}},
+         {{{80, 20}, white, {0, 0}},
+          {{120, 60}, white, {1, 0}},
+          {{80, 100}, white, {1, 1}},
+          {{40, 60}, white, {0, 1}}},
          {0, 1, 2, 0, 2, 3}},
         {"two triangles sharing a side, not a diagonal",
-         {{{20, 20}, white, {0, 0}}, {{60, 20}, white, {1, 0}}, {{60, 60}, white, {1, 1}}, {{20, 60}, white, {0, 1}}},
+         {{{20, 20}, white, {0, 0}},
+          {{60, 20}, white, {1, 0}},
+          {{60, 60}, white, {1, 1}},
+          {{20, 60}, white, {0, 1}}},
          {0, 1, 2, 0, 1, 3}},
         {"a lone triangle",
          {{{20, 20}, white, {0, 0}}, {{60, 20}, white, {1, 0}}, {{60, 60}, white, {1, 1}}},
@@ -170,7 +177,10 @@ TEST_F(QuadPicturesTest, OtherShapesAreLeftToTheRenderer) {
           {{100, 90}, white, {0, 1}}},
          {0, 1, 2, 0, 2, 3, 2, 3, 4, 1, 2, 4}},
         {"an index past the end",
-         {{{20, 20}, white, {0, 0}}, {{60, 20}, white, {1, 0}}, {{60, 60}, white, {1, 1}}, {{20, 60}, white, {0, 1}}},
+         {{{20, 20}, white, {0, 0}},
+          {{60, 20}, white, {1, 0}},
+          {{60, 60}, white, {1, 1}},
+          {{20, 60}, white, {0, 1}}},
          {0, 1, 2, 0, 2, 7}},
     };
     for (const Case& c : cases) {

@@ -102,15 +102,16 @@ bool QuadPictures::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vect
 
     // All or nothing: every pair of triangles must be a rectangle before anything is drawn.
     struct Placed {
-        Shape shape;
-        SDL_Point at;
+        SDL_Rect box;
+        SDL_Point corners[6];
         size_t first;  // its first index
     };
     std::vector<Placed> quads;
     quads.reserve(indices.size() / 6);
     const int n = (int)vertices.size();
     for (size_t i = 0; i < indices.size(); i += 6) {
-        SDL_Point p[6];
+        Placed q;
+        SDL_Point* p = q.corners;
         int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
         for (int k = 0; k < 6; ++k) {
             const int v = indices[i + k];
@@ -132,21 +133,22 @@ bool QuadPictures::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vect
         if (__builtin_popcount(first) != 3 || __builtin_popcount(second) != 3 || (first | second) != 15 ||
             (shared != 0b1001 && shared != 0b0110))
             return false;
-        Placed q{base, {x0, y0}, i};
-        q.shape.w = x1 - x0;
-        q.shape.h = y1 - y0;
-        for (int k = 0; k < 6; ++k) {
-            SDL_Vertex v = vertices[indices[i + k]];
-            v.position = {(float)(p[k].x - x0), (float)(p[k].y - y0)};
-            q.shape.corners[k] = v;
-        }
+        q.box = {x0, y0, x1 - x0, y1 - y0};
+        q.first = i;
         quads.push_back(q);
     }
     const unsigned now = RenderDevice::frame();
+    Shape shape = base;
     for (const Placed& q : quads) {
-        const SDL_Rect box{q.at.x, q.at.y, q.shape.w, q.shape.h};
-        if (!SDL_HasIntersection(&box, &view)) continue;  // the renderer would fill none of it
-        const Entry* e = Find(q.shape, vertices, indices, q.first);
+        if (!SDL_HasIntersection(&q.box, &view)) continue;  // the renderer would fill none of it
+        shape.w = q.box.w;
+        shape.h = q.box.h;
+        for (int k = 0; k < 6; ++k) {
+            SDL_Vertex v = vertices[indices[q.first + k]];
+            v.position = {(float)(q.corners[k].x - q.box.x), (float)(q.corners[k].y - q.box.y)};
+            shape.corners[k] = v;
+        }
+        const Entry* e = Find(shape, vertices, indices, q.first);
         if (!e) {
             // No picture to be had: these two triangles as the renderer fills them.
             SDL_RenderGeometry(ren, texture, vertices.data(), n, indices.data() + q.first, 6);
@@ -155,7 +157,7 @@ bool QuadPictures::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vect
         if (!e->picture) continue;
         int w, h;
         SDL_QueryTexture(e->picture.get(), nullptr, nullptr, &w, &h);
-        const SDL_Rect at{q.at.x + e->dx, q.at.y + e->dy, w, h};
+        const SDL_Rect at{q.box.x + e->dx, q.box.y + e->dy, w, h};
         SDL_RenderCopy(ren, e->picture.get(), nullptr, &at);
     }
     std::erase_if(mEntries, [&](const Entry& e) { return e.lastFrame + kStaleFrames < now; });

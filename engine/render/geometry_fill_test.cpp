@@ -1,0 +1,116 @@
+// Meshes filled anew every frame (they move): opaque ones are filled without blending, which
+// must give the renderer's own blended pixels, and translucent ones must still be blended.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/geometry_cache.h"
+#include "engine/render/render_device.h"
+#include "engine/render/software_target.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 120, kH = 90;
+
+class GeometryFillTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        target.emplace(kW, kH);
+        ASSERT_TRUE(target->ok()) << SDL_GetError();
+        RenderDevice::SetKeepCopies(true);
+    }
+    void TearDown() override { target.reset(); }
+    static TexturePtr Art(bool translucent) {
+        SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 33, 27, 32, RenderDevice::kPixelFormat));
+        for (int y = 0; y < art->h; ++y)
+            for (int x = 0; x < art->w; ++x)
+                ((Uint32*)art->pixels)[y * art->pitch / 4 + x] = SDL_MapRGBA(
+                    art->format, x * 7, y * 9, (x * y) % 256, translucent && x % 4 == 0 ? 100 : 255);
+        TexturePtr t(RenderDevice::CreateTexture(art.get()));
+        if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        return t;
+    }
+    void Background() {
+        SDL_Renderer* ren = target->renderer;
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+        for (int i = 0; i < 9; ++i) {
+            SDL_SetRenderDrawColor(ren, 25 * i, 220 - 20 * i, 40 + 15 * i, 255);
+            SDL_Rect band{i * 13, 0, 13, kH};
+            SDL_RenderFillRect(ren, &band);
+        }
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+    }
+    std::vector<Uint32> Pixels() {
+        SDL_RenderPresent(target->renderer);
+        const Uint32* p = (const Uint32*)target->surface->pixels;
+        return std::vector<Uint32>(p, p + kW * kH);
+    }
+    std::optional<engine::testing::SoftwareTarget> target;
+};
+
+// A grid of cells, each corner its own colour, from (x, y).
+void Grid(float x, float y, Uint8 alpha, std::vector<SDL_Vertex>& v, std::vector<int>& idx) {
+    constexpr int cols = 5, rows = 4;
+    v.clear(), idx.clear();
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= cols; ++i) {
+            const Uint8 shade = (Uint8)(140 + 21 * i + 7 * j);
+            v.push_back({{x + 19.3f * i, y + 16.9f * j},
+                         {shade, (Uint8)(shade - 40), 230, alpha},
+                         {0.03f + 0.19f * i, 0.05f + 0.23f * j}});
+        }
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
+            const int a = (j + 1) * (cols + 1) + i, b = a + 1, c = j * (cols + 1) + i + 1, d = c - 1;
+            idx.insert(idx.end(), {a, b, c, a, c, d});
+        }
+}
+
+TEST_F(GeometryFillTest, AMovingMeshGivesTheRenderersOwnBlendedPixels) {
+    TexturePtr opaque = Art(false), translucent = Art(true);
+    ASSERT_TRUE(opaque && translucent);
+    struct Case {
+        const char* what;
+        SDL_Texture* texture;
+        Uint8 vertexAlpha, alphaMod;
+    } cases[] = {
+        {"opaque art", opaque.get(), 255, 255},
+        {"vertex colours only", nullptr, 255, 255},
+        {"translucent art", translucent.get(), 255, 255},
+        {"translucent corners", opaque.get(), 180, 255},
+        {"faded art", opaque.get(), 255, 160},
+        {"translucent corners without art", nullptr, 120, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.texture) SDL_SetTextureAlphaMod(c.texture, c.alphaMod);
+        GeometryCache cache;
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        for (int f = 0; f < 3; ++f) {
+            Grid(-6.4f + 3.7f * f, 8.2f + 1.3f * f, c.vertexAlpha, v, idx);
+            RenderDevice::NextFrame();
+            Background();
+            SDL_RenderGeometry(target->renderer, c.texture, v.data(), (int)v.size(), idx.data(),
+                               (int)idx.size());
+            const std::vector<Uint32> own = Pixels();
+            Background();
+            ASSERT_TRUE(cache.Draw(target->renderer, c.texture, v, idx));
+            EXPECT_FALSE(cache.drewPicture());
+            EXPECT_EQ(Pixels(), own);
+            // Whatever it draws with, it leaves blending as it found it.
+            SDL_BlendMode blend;
+            if (c.texture)
+                SDL_GetTextureBlendMode(c.texture, &blend);
+            else
+                SDL_GetRenderDrawBlendMode(target->renderer, &blend);
+            EXPECT_EQ(blend, SDL_BLENDMODE_BLEND);
+        }
+        if (c.texture) SDL_SetTextureAlphaMod(c.texture, 255);
+    }
+}
+
+}  // namespace

@@ -84,7 +84,8 @@ bool GeometryCache::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vec
     // mesh unchanged for a frame now and then, which is not worth a picture.
     if (!mTried && now >= mSince + 2) {
         mTried = true;
-        mUsable = state.blend == SDL_BLENDMODE_BLEND && Opaque() && Make(ren);
+        mUsable =
+            (state.blend == SDL_BLENDMODE_BLEND || state.blend == SDL_BLENDMODE_MOD) && Opaque() && Make(ren);
     }
     if (!mUsable) return plain();
     mDrewPicture = true;
@@ -127,6 +128,9 @@ bool GeometryCache::Make(SDL_Renderer* ren) {
     if (w <= 0 || h <= 0) return false;
     SurfacePtr scratch(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat));
     if (!scratch) return false;
+    // Multiplied, a pixel the triangles leave must be white to leave what lies under it as it is.
+    const bool multiply = mState.blend == SDL_BLENDMODE_MOD;
+    if (multiply) SDL_FillRect(scratch.get(), nullptr, SDL_MapRGBA(scratch->format, 255, 255, 255, 0));
     SDL_Renderer* painter = SDL_CreateSoftwareRenderer(scratch.get());
     if (!painter) return false;
     std::vector<SDL_Vertex> moved = mVertices;
@@ -165,7 +169,7 @@ bool GeometryCache::Make(SDL_Renderer* ren) {
     if (!kept) return false;
     mPicture.reset(RenderDevice::CreateTexture(kept.get()));
     if (!mPicture) return false;
-    SDL_SetTextureBlendMode(mPicture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(mPicture.get(), multiply ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND);
     mX = ox + ink.x;
     mY = oy + ink.y;
     return true;

@@ -26,6 +26,9 @@ struct Material {
     Vec2 mainTextureOffset;           // added to every uv (scrolling water)
     bool repeatTexture = false;       // tiles beyond 0..1 instead of stretching the edge
     int textureSize = 256;            // pixels the texture is rasterised at
+    // Multiplies what lies under the mesh by its colours (light laid over a picture) instead of
+    // blending over it.
+    bool multiply = false;
 };
 
 class MeshRenderer : public Renderer2D {
@@ -39,6 +42,10 @@ class MeshRenderer : public Renderer2D {
     // them (see QuadPictures) on the software renderer: opaque art comes out the same, translucent
     // art may differ by a rounding step where it blends.
     bool keepQuadPictures = false;
+    // Has the renderer fill every triangle. Left to itself, the software renderer copies two
+    // triangles of one colour that make a rectangle square to the screen as a stretched picture,
+    // whose size it rounds otherwise: the cuts of a repeating texture then show as seams.
+    bool fillEveryTriangle = false;
     void Draw(const Camera& camera) override;
 
   private:

@@ -1,5 +1,7 @@
-// Meshes filled anew every frame (they move): opaque ones are filled without blending, which
-// must give the renderer's own blended pixels, and translucent ones must still be blended.
+// Meshes drawn by the renderer's filler or from a kept picture: opaque ones filled anew (they
+// move) are filled without blending, which must give the renderer's own blended pixels, and
+// translucent ones must still be blended; a still mesh that multiplies what lies under it, kept
+// as a picture, gives the pixels of multiplying triangle by triangle and touches nothing outside.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -111,6 +113,50 @@ TEST_F(GeometryFillTest, AMovingMeshGivesTheRenderersOwnBlendedPixels) {
         }
         if (c.texture) SDL_SetTextureAlphaMod(c.texture, 255);
     }
+}
+
+// A grid of cells whose corners each have their own shade, set between pixels and running off
+// the right edge, its corner cells left out (as a pond's are): neighbouring triangles share
+// every edge, and the picture's box holds pixels the mesh does not cover.
+void LightGrid(std::vector<SDL_Vertex>& v, std::vector<int>& idx) {
+    constexpr int cols = 7, rows = 5;
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= cols; ++i) {
+            const Uint8 light = (Uint8)(120 + 17 * i + 9 * j);
+            v.push_back(
+                {{10.4f + 17.3f * i, 6.7f + 15.1f * j}, {light, (Uint8)(light - 30), 250, 255}, {0, 0}});
+        }
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
+            if ((i == 0 || i == cols - 1) && (j == 0 || j == rows - 1)) continue;
+            const int a = j * (cols + 1) + i, b = a + 1, c = a + cols + 2, d = a + cols + 1;
+            idx.insert(idx.end(), {a, b, c, a, c, d});
+        }
+}
+
+TEST_F(GeometryFillTest, AStillMultipliedMeshKeptAsAPictureGivesTheRenderersOwnPixels) {
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    LightGrid(v, idx);
+    GeometryCache cache;
+    std::vector<Uint32> frames[4];
+    for (int f = 0; f < 4; ++f) {
+        SCOPED_TRACE(f);
+        RenderDevice::NextFrame();
+        Background();
+        SDL_SetRenderDrawBlendMode(target->renderer, SDL_BLENDMODE_MOD);
+        ASSERT_TRUE(cache.Draw(target->renderer, nullptr, v, idx));
+        EXPECT_EQ(cache.drewPicture(), f > 1);  // the renderer's own fill for the first frames
+        frames[f] = Pixels();
+    }
+    EXPECT_EQ(frames[2], frames[0]);
+    EXPECT_EQ(frames[3], frames[0]);
+    // Outside the grid the background is as it was.
+    Background();
+    const std::vector<Uint32> bare = Pixels();
+    for (int y : {2, 85})
+        for (int x = 0; x < kW; ++x) EXPECT_EQ(frames[3][y * kW + x], bare[y * kW + x]) << x << "," << y;
+    EXPECT_EQ(frames[3][10 * kW + 14], bare[10 * kW + 14]);  // in a corner cell left out
 }
 
 }  // namespace

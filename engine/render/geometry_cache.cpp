@@ -84,8 +84,8 @@ bool GeometryCache::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vec
     // mesh unchanged for a frame now and then, which is not worth a picture.
     if (!mTried && now >= mSince + 2) {
         mTried = true;
-        mUsable =
-            (state.blend == SDL_BLENDMODE_BLEND || state.blend == SDL_BLENDMODE_MOD) && Opaque() && Make(ren);
+        mUsable = (state.blend == SDL_BLENDMODE_BLEND || state.blend == SDL_BLENDMODE_MOD) &&
+                  (Opaque() || (mKeepTranslucent && state.blend == SDL_BLENDMODE_BLEND)) && Make(ren);
     }
     if (!mUsable) return plain();
     mDrewPicture = true;

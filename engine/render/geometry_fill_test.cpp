@@ -4,6 +4,8 @@
 // as a picture, gives the pixels of multiplying triangle by triangle and touches nothing outside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -157,6 +159,33 @@ TEST_F(GeometryFillTest, AStillMultipliedMeshKeptAsAPictureGivesTheRenderersOwnP
     for (int y : {2, 85})
         for (int x = 0; x < kW; ++x) EXPECT_EQ(frames[3][y * kW + x], bare[y * kW + x]) << x << "," << y;
     EXPECT_EQ(frames[3][10 * kW + 14], bare[10 * kW + 14]);  // in a corner cell left out
+}
+
+TEST_F(GeometryFillTest, AStillTranslucentMeshIsKeptOnlyWhenAskedAndStaysWithinARoundingStep) {
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    Grid(7.6f, 9.1f, 150, v, idx);
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        GeometryCache cache;
+        cache.SetKeepTranslucent(keep);
+        for (int f = 0; f < 4; ++f) {
+            RenderDevice::NextFrame();
+            Background();
+            SDL_RenderGeometry(target->renderer, nullptr, v.data(), (int)v.size(), idx.data(),
+                               (int)idx.size());
+            const std::vector<Uint32> own = Pixels();
+            Background();
+            ASSERT_TRUE(cache.Draw(target->renderer, nullptr, v, idx));
+            EXPECT_EQ(cache.drewPicture(), keep && f > 1);
+            const std::vector<Uint32> ours = Pixels();
+            int most = 0;
+            for (size_t i = 0; i < own.size(); ++i)
+                for (int s = 0; s < 32; s += 8)
+                    most = std::max(most, std::abs((int)((own[i] >> s) & 255) - (int)((ours[i] >> s) & 255)));
+            EXPECT_LE(most, 2);
+        }
+    }
 }
 
 }  // namespace

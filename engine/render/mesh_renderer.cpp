@@ -73,6 +73,7 @@ void MeshRenderer::Draw(const Camera& cam) {
         else
             SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_MOD);
     }
+    mGeometry.SetKeepTranslucent(keepTranslucentPicture);
     if (!(keepQuadPictures && mQuads.Draw(ren, tex, out, idx))) mGeometry.Draw(ren, tex, out, idx);
     if (m.multiply) {
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -46,6 +46,8 @@ class MeshRenderer : public Renderer2D {
     // triangles of one colour that make a rectangle square to the screen as a stretched picture,
     // whose size it rounds otherwise: the cuts of a repeating texture then show as seams.
     bool fillEveryTriangle = false;
+    // Keeps a still translucent mesh as a picture too (see GeometryCache::SetKeepTranslucent).
+    bool keepTranslucentPicture = false;
     void Draw(const Camera& camera) override;
 
   private:

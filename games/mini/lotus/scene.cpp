@@ -145,6 +145,8 @@ void BuildPond(GameObject* root, const std::vector<Vec2>& shore) {
     shade->transform().SetLocalPosition({0, 0, 1.8f});
     auto* shadeMesh = shade->AddComponent<MeshRenderer>();
     shadeMesh->sortingOrder = kShadeOrder;
+    // It holds still: kept as a picture rather than blended triangle by triangle every frame.
+    shadeMesh->keepTranslucentPicture = true;
     shadeMesh->mesh =
         RingMesh(Offset(shore, -0.45f), shore, Color::RGB(0x1d3b36, 0), Color::RGB(0x1d3b36, 0.35f));
 

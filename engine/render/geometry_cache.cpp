@@ -17,15 +17,45 @@ bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex
     return a.size() == b.size() &&
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
 }
+
+// Fills the triangles as SDL_RenderGeometry does. Opaque ones blended replace what lies under
+// them, and the renderer fills them without blending several times faster (four times for one
+// colour, nearly twice with a colour per corner): the same pixels.
+bool Fill(SDL_Renderer* ren, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+          const std::vector<int>& indices) {
+    auto fill = [&] {
+        return SDL_RenderGeometry(ren, texture, vertices.data(), (int)vertices.size(), indices.data(),
+                                  (int)indices.size()) == 0;
+    };
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Uint8 alpha = 255;
+    if (texture) {
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_GetTextureAlphaMod(texture, &alpha);
+    } else {
+        SDL_GetRenderDrawBlendMode(ren, &blend);
+    }
+    if (!RenderDevice::keepsCopies() || blend != SDL_BLENDMODE_BLEND || alpha != 255 ||
+        (texture && !RenderDevice::IsOpaque(texture)) ||
+        !std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
+        return fill();
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    else
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+    const bool ok = fill();
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    else
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+    return ok;
+}
 }  // namespace
 
 bool GeometryCache::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
     mDrewPicture = false;
-    auto plain = [&] {
-        return SDL_RenderGeometry(ren, texture, vertices.data(), (int)vertices.size(), indices.data(),
-                                  (int)indices.size()) == 0;
-    };
+    auto plain = [&] { return Fill(ren, texture, vertices, indices); };
     if (!RenderDevice::keepsCopies()) return plain();
     State state;
     state.texture = texture;
@@ -55,7 +85,8 @@ bool GeometryCache::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vec
     // mesh unchanged for a frame now and then, which is not worth a picture.
     if (!mTried && now >= mSince + 2) {
         mTried = true;
-        mUsable = state.blend == SDL_BLENDMODE_BLEND && Opaque() && Make(ren);
+        mUsable = (state.blend == SDL_BLENDMODE_BLEND || state.blend == SDL_BLENDMODE_MOD) &&
+                  (Opaque() || (mKeepTranslucent && state.blend == SDL_BLENDMODE_BLEND)) && Make(ren);
     }
     if (!mUsable) return plain();
     mDrewPicture = true;
@@ -98,6 +129,9 @@ bool GeometryCache::Make(SDL_Renderer* ren) {
     if (w <= 0 || h <= 0) return false;
     SurfacePtr scratch(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat));
     if (!scratch) return false;
+    // Multiplied, a pixel the triangles leave must be white to leave what lies under it as it is.
+    const bool multiply = mState.blend == SDL_BLENDMODE_MOD;
+    if (multiply) SDL_FillRect(scratch.get(), nullptr, SDL_MapRGBA(scratch->format, 255, 255, 255, 0));
     SDL_Renderer* painter = SDL_CreateSoftwareRenderer(scratch.get());
     if (!painter) return false;
     std::vector<SDL_Vertex> moved = mVertices;
@@ -136,7 +170,7 @@ bool GeometryCache::Make(SDL_Renderer* ren) {
     if (!kept) return false;
     mPicture.reset(RenderDevice::CreateTexture(kept.get()));
     if (!mPicture) return false;
-    SDL_SetTextureBlendMode(mPicture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(mPicture.get(), multiply ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND);
     mX = ox + ink.x;
     mY = oy + ink.y;
     return true;

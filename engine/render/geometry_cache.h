@@ -20,6 +20,9 @@ class GeometryCache {
               const std::vector<int>& indices);
     // Whether the last Draw came from the kept picture (tests).
     bool drewPicture() const { return mDrewPicture; }
+    // Keeps translucent triangles too (a soft shade that does not overlap itself): blended by a
+    // copy rather than by the triangle filler, they can come out a step or two off in a channel.
+    void SetKeepTranslucent(bool on) { mKeepTranslucent = on; }
 
   private:
     struct State {
@@ -37,6 +40,7 @@ class GeometryCache {
     bool mTried = false, mDrewPicture = false;
     TexturePtr mPicture;  // nullptr with mTried: nothing shows, or it could not be made
     bool mUsable = false;
+    bool mKeepTranslucent = false;
     int mX = 0, mY = 0;
 };
 

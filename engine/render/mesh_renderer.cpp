@@ -57,7 +57,28 @@ void MeshRenderer::Draw(const Camera& cam) {
         }
         idx.insert(idx.end(), {a, b, c});
     }
-    mGeometry.Draw(ren, tex, out, idx);
+    if (fillEveryTriangle) {
+        // A triangle with no area after each: no two in a row can make a rectangle.
+        std::vector<int> apart;
+        apart.reserve(idx.size() * 2);
+        for (size_t i = 0; i + 2 < idx.size(); i += 3)
+            apart.insert(apart.end(), {idx[i], idx[i + 1], idx[i + 2], idx[i], idx[i], idx[i]});
+        idx.swap(apart);
+    }
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
+    if (m.multiply) {
+        SDL_GetRenderDrawBlendMode(ren, &drawBlend);
+        if (tex)
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_MOD);
+        else
+            SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_MOD);
+    }
+    mGeometry.SetKeepTranslucent(keepTranslucentPicture);
+    if (!(keepQuadPictures && mQuads.Draw(ren, tex, out, idx))) mGeometry.Draw(ren, tex, out, idx);
+    if (m.multiply) {
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(ren, drawBlend);
+    }
 }
 
 }  // namespace engine

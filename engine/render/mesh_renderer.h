@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/geometry_cache.h"
+#include "engine/render/quad_pictures.h"
 #include "engine/render/renderer2d.h"
 #include "engine/render/sprite.h"
 
@@ -25,6 +26,9 @@ struct Material {
     Vec2 mainTextureOffset;           // added to every uv (scrolling water)
     bool repeatTexture = false;       // tiles beyond 0..1 instead of stretching the edge
     int textureSize = 256;            // pixels the texture is rasterised at
+    // Multiplies what lies under the mesh by its colours (light laid over a picture) instead of
+    // blending over it.
+    bool multiply = false;
 };
 
 class MeshRenderer : public Renderer2D {
@@ -34,10 +38,21 @@ class MeshRenderer : public Renderer2D {
     // Skips triangles whose corners run clockwise on screen: their back is turned to the camera.
     // A closed solid (a box seen in perspective) then shows only its near faces, in any order.
     bool cullBackFaces = false;
+    // Draws a mesh made of rectangles square to the screen (tiles, cards) from kept pictures of
+    // them (see QuadPictures) on the software renderer: opaque art comes out the same, translucent
+    // art may differ by a rounding step where it blends.
+    bool keepQuadPictures = false;
+    // Has the renderer fill every triangle. Left to itself, the software renderer copies two
+    // triangles of one colour that make a rectangle square to the screen as a stretched picture,
+    // whose size it rounds otherwise: the cuts of a repeating texture then show as seams.
+    bool fillEveryTriangle = false;
+    // Keeps a still translucent mesh as a picture too (see GeometryCache::SetKeepTranslucent).
+    bool keepTranslucentPicture = false;
     void Draw(const Camera& camera) override;
 
   private:
     GeometryCache mGeometry;
+    QuadPictures mQuads;
 };
 
 }  // namespace engine

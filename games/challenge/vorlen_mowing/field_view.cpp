@@ -9,14 +9,39 @@
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "games/challenge/vorlen_mowing/game.h"
 
 namespace VorlenMowing {
 using namespace engine;
 
+void Meadow::Fill() {
+    auto* mr = GetComponent<MeshRenderer>();
+    if (!mr || !camera) return;
+    mForW = Screen::width(), mForH = Screen::height();
+    // The grid sits on whole tiles below and left of the camera, so a tile to spare beyond the
+    // view each way keeps it covered; one more for the view's edge falling on a tile's.
+    const float t = kTile, halfH = camera->orthographicSize, halfW = halfH * Screen::aspect();
+    const int nx = (int)std::ceil(halfW / t) + 2, ny = (int)std::ceil(halfH / t) + 2;
+    Mesh& m = mr->mesh;
+    m.Clear();
+    for (int y = -ny; y < ny; ++y)
+        for (int x = -nx; x < nx; ++x) {
+            const int base = (int)m.vertices.size();
+            m.vertices.insert(m.vertices.end(), {{x * t, y * t, 0},
+                                                 {(x + 1) * t, y * t, 0},
+                                                 {(x + 1) * t, (y + 1) * t, 0},
+                                                 {x * t, (y + 1) * t, 0}});
+            m.uv.insert(m.uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+            m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+}
+
 void Meadow::LateUpdate() {
     if (!camera) return;
+    if (Screen::width() != mForW || Screen::height() != mForH) Fill();
     const Vec3 c = camera->transform().position();
     transform().SetPosition(
         {std::floor(c.x / kTile) * kTile, std::floor(c.y / kTile) * kTile, transform().position().z});

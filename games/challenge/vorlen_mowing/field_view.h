@@ -16,12 +16,18 @@ class GameObject;
 namespace VorlenMowing {
 
 // A grid of grass tiles a little larger than the view, moved in whole tiles so that it always
-// covers the camera: the meadow looks endless and nothing is ever rebuilt.
+// covers the camera: the meadow looks endless. It is made anew only when the screen changes
+// shape; tiles beyond the view would cost a transform each every frame for nothing.
 class Meadow : public engine::Component {
   public:
     static constexpr float kTile = 2.5f;
     const engine::Camera* camera = nullptr;
+    // Lays the tiles for the camera's view on the screen as it is now, in the MeshRenderer.
+    void Fill();
     void LateUpdate() override;
+
+  private:
+    int mForW = 0, mForH = 0;  // the screen the tiles were laid for
 };
 
 // The joystick drawn where the finger came down on the screen (it stays there while the camera

@@ -1,6 +1,7 @@
 // Layout, art and sounds of the action game.
 #include "games/challenge/vorlen_mowing/scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -73,7 +74,7 @@ void BuildTip(GameObject* tip) {
     tip->AddComponent<GamesCommon::DamageTip>();
 }
 
-// A grid of grass tiles covering the view with a tile to spare on every side.
+// The meadow: grass tiles around the camera (see Meadow).
 void BuildMeadow(GameObject* root, const Camera* camera) {
     GameObject* meadow = root->AddChild("Meadow");
     meadow->transform().SetLocalPosition({0, 0, 5});
@@ -81,21 +82,49 @@ void BuildMeadow(GameObject* root, const Camera* camera) {
     mr->sortingOrder = kMeadowOrder;
     mr->material->texture = Resources::Load<Sprite>(kArt + "grass");
     mr->material->textureSize = 256;
-    const float t = Meadow::kTile;
-    const float halfW = kViewHalfHeight * std::max(Screen::aspect(), 1 / Screen::aspect()) * 1.8f;
-    const int n = (int)std::ceil(halfW / t) + 2;
-    Mesh& m = mr->mesh;
-    for (int y = -n; y < n; ++y)
-        for (int x = -n; x < n; ++x) {
-            const int base = (int)m.vertices.size();
-            m.vertices.insert(m.vertices.end(), {{x * t, y * t, 0},
-                                                 {(x + 1) * t, y * t, 0},
-                                                 {(x + 1) * t, (y + 1) * t, 0},
-                                                 {x * t, (y + 1) * t, 0}});
-            m.uv.insert(m.uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-            m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        }
-    meadow->AddComponent<Meadow>()->camera = camera;
+    // The same few tiles over and over: kept as pictures, copied as the camera moves.
+    mr->keepQuadPictures = true;
+    auto* tiles = meadow->AddComponent<Meadow>();
+    tiles->camera = camera;
+    tiles->Fill();
+}
+
+// The tai-chi ring, `size` across, drawn as its 512-pixel art lays it out: a faint disc and a rim
+// that stay put, and the part that turns: a dashed circle, the tai-chi sign and four studs on the
+// rim. Turned as one picture the ring costs the software renderer a full turn of 500 x 500
+// pixels a frame; turned in small pieces, only the pieces' pixels. Returns the part that turns.
+GameObject* BuildRing(GameObject* skill, float size) {
+    const float k = size / 512;  // world units per pixel of the art
+    GameObject* base = skill->AddChild("RingBase");
+    base->transform().SetLocalPosition({0, 0, 0.3f});
+    AddSprite(base, kArt + "taichi_ring_base", {size, size}, kRingOrder);
+    GameObject* ring = skill->AddChild("Ring");
+    ring->transform().SetLocalPosition({0, 0, 0.29f});
+    // Dashes 18 long and 22 apart round a circle of radius 206, from three o'clock clockwise; the
+    // last one is cut short where the circle closes.
+    constexpr float kDashRadius = 206, kDash = 18, kPeriod = 40;
+    const float around = 2 * kPi * kDashRadius;
+    for (int i = 0; i * kPeriod < around; ++i) {
+        const float from = i * kPeriod, length = std::min(kDash, around - from);
+        const float a = (from + length / 2) / kDashRadius;  // clockwise from three o'clock
+        GameObject* dash = ring->AddChild("Dash");
+        dash->transform().SetLocalPosition(
+            {kDashRadius * k * std::cos(a), -kDashRadius * k * std::sin(a), 0});
+        dash->transform().SetLocalEulerZ(90 - a * 180 / kPi);
+        // The art keeps 3 clear pixels round the dash, so its edges stay soft as it turns.
+        dash->transform().SetLocalScale({length / kDash, 1, 1});
+        AddSprite(dash, kArt + "taichi_dash", {24 * k, 11 * k}, kRingOrder);
+    }
+    GameObject* sign = ring->AddChild("Sign");
+    sign->transform().SetLocalPosition({0, 0, -0.001f});
+    AddSprite(sign, kArt + "taichi_yinyang", {160 * k, 160 * k}, kRingOrder);
+    for (int i = 0; i < 4; ++i) {
+        const float a = i * kPi / 2;
+        GameObject* stud = ring->AddChild("Stud");
+        stud->transform().SetLocalPosition({236 * k * std::cos(a), 236 * k * std::sin(a), -0.002f});
+        AddSprite(stud, kArt + "taichi_dot", {26 * k, 26 * k}, kRingOrder);
+    }
+    return ring;
 }
 
 }  // namespace
@@ -130,9 +159,7 @@ void BuildScene(GameObject* root) {
     GameObject* skill = heroObj->AddChild("Skill");
     skill->AddComponent<CircleCollider2D>(kSkillRadius)->SetTrigger(true);
     skill->AddComponent<SkillTrigger>();
-    GameObject* ring = skill->AddChild("Ring");
-    ring->transform().SetLocalPosition({0, 0, 0.3f});
-    AddSprite(ring, kArt + "taichi_ring", {2 * kSkillRadius + 0.3f, 2 * kSkillRadius + 0.3f}, kRingOrder);
+    GameObject* ring = BuildRing(skill, 2 * kSkillRadius + 0.3f);
     skill->AddComponent<Skill_TaiChi>()->mRing = ring;
 
     GameObject* enemies = root->AddChild("Enemies");

@@ -76,6 +76,8 @@ void BuildBubble(GameObject* bubble, const Looks& looks) {
     auto* mesh = bubble->AddComponent<MeshRenderer>();
     mesh->mesh = Quad(kPictureHalf);
     mesh->sortingOrder = kBubbleOrder;
+    // Drawn from a kept picture of its square rather than filled anew every frame.
+    mesh->keepQuadPictures = true;
     bubble->AddComponent<CircleCollider2D>(kBubbleTrigger)->SetTrigger(true);
     auto* b = bubble->AddComponent<Bubble>();
     b->mIdleList = looks.idle;
@@ -95,6 +97,7 @@ void BuildScene(GameObject* root) {
                     (game->mH - 1) * Game::kRowSpacing * 0.5f + kFilmEdge};
     const Vec2 middle{0, -Game::kDrop};
     const Vec2 view{half.x + kScreenMargin, half.y + kScreenMargin};
+    // The table; the sheet's art is laid on the same colour, so it is drawn opaque.
     Camera* camera = MiniCommon::BuildToyStage(
         root, {0, 0}, Color::RGB(0xefc9a8), {middle.x - view.x, middle.y - view.y, 2 * view.x, 2 * view.y});
 

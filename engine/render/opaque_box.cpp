@@ -78,6 +78,14 @@ bool KeptOpaqueBox(SDL_Texture* t, SDL_Rect& box) {
 }
 
 bool CopyAroundOpaqueBox(SDL_Renderer* ren, SDL_Texture* tex, const SDL_Rect& at, const SDL_Rect& box) {
+    // Only a blended copy may skip blending where the picture is opaque: a picture that multiplies
+    // what lies under it (or adds to it) changes it even where it is opaque.
+    // Nor may a faded one.
+    SDL_BlendMode blend;
+    Uint8 alpha = 0;
+    if (SDL_GetTextureBlendMode(tex, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureAlphaMod(tex, &alpha) != 0 || alpha != 255)
+        return SDL_RenderCopy(ren, tex, nullptr, &at) == 0;
     const SDL_Rect insideAt{at.x + box.x, at.y + box.y, box.w, box.h};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     bool ok = SDL_RenderCopy(ren, tex, &box, &insideAt) == 0;

@@ -187,3 +187,44 @@ TEST(OpaqueBoxTest, AStillMeshsPictureIsCopiedAroundItsOpaqueMiddleWithTheSamePi
     }
     EXPECT_TRUE(cache.drewPicture());
 }
+
+TEST(OpaqueBoxTest, PicturesThatDoNotSimplyBlendAreCopiedWhole) {
+    // A picture laid on white that multiplies what lies under it is opaque, yet must darken
+    // what it covers; a faded or adding one changes its opaque middle's pixels as well.
+    engine::testing::SoftwareTarget target(240, 180);
+    ASSERT_TRUE(target.ok()) << SDL_GetError();
+    SurfacePtr art(Art(200, 150, [](int x, int y) { return Card(x, y, 200, 150, 8, 20); }));
+    TexturePtr texture(RenderDevice::CreateTexture(art.get()));
+    SDL_Rect box;
+    ASSERT_TRUE(RenderDevice::OpaqueBox(texture.get(), box));
+    struct Case {
+        const char* what;
+        SDL_BlendMode blend;
+        Uint8 alpha;
+    } cases[] = {{"multiplied", SDL_BLENDMODE_MOD, 255},
+                 {"added", SDL_BLENDMODE_ADD, 255},
+                 {"faded", SDL_BLENDMODE_BLEND, 128}};
+    const SDL_Rect at{17, 12, 200, 150};
+    auto draw = [&](bool around) {
+        SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target.renderer, 60, 150, 210, 255);
+        SDL_RenderClear(target.renderer);
+        if (around)
+            EXPECT_TRUE(CopyAroundOpaqueBox(target.renderer, texture.get(), at, box));
+        else
+            SDL_RenderCopy(target.renderer, texture.get(), nullptr, &at);
+        SDL_RenderPresent(target.renderer);
+        const Uint32* p = (const Uint32*)target.surface->pixels;
+        return std::vector<Uint32>(p, p + 240 * 180);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_SetTextureBlendMode(texture.get(), c.blend);
+        SDL_SetTextureAlphaMod(texture.get(), c.alpha);
+        const std::vector<Uint32> expected = draw(false);
+        EXPECT_TRUE(expected == draw(true));
+        SDL_BlendMode after;
+        SDL_GetTextureBlendMode(texture.get(), &after);
+        EXPECT_EQ(after, c.blend) << "the picture keeps its own way of drawing";
+    }
+}

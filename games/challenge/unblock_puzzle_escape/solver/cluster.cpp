@@ -13,6 +13,7 @@ namespace ChallengeUnblockPuzzleEscape {
     mEdges.clear();
     mDistance.clear();
     mMaxDistance = kUnsolvable;
+    mComplete = false;
     mKey = from;
     mRadix = board.Radices();
     mPieces = board.Count();
@@ -25,7 +26,7 @@ namespace ChallengeUnblockPuzzleEscape {
     for (size_t head = 0; head < mStates.size() && !tooBig; ++head) {
         mEdgeStart.push_back(static_cast<uint32_t>(mEdges.size()));
         const State state = mStates[head];
-        const Reached here = mReached[head];
+        const Found here = mReached[head];
         board.ForEachMove(state, here.occupancy, Board::kNoPiece,
                           [&](State next, int piece, int offset, CellMask occupancy) {
                               const StateKey key =
@@ -42,12 +43,8 @@ namespace ChallengeUnblockPuzzleEscape {
                               return false;
                           });
     }
-    if (tooBig) {
-        mStates.clear();
-        mEdgeStart.clear();
-        mEdges.clear();
-        return false;
-    }
+    if (tooBig) return false;
+    mComplete = true;
     mEdgeStart.push_back(static_cast<uint32_t>(mEdges.size()));
 
     mDistance.assign(mStates.size(), static_cast<int8_t>(kUnsolvable));

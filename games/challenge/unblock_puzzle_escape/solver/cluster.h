@@ -21,8 +21,11 @@ class Cluster {
     // Returns false (and leaves the cluster empty) when it holds more than `maxStates` positions.
     bool Explore(const Board& board, State from, size_t maxStates = SIZE_MAX);
 
-    size_t Size() const { return mStates.size(); }
-    State StateAt(size_t i) const { return mStates[i]; }
+    size_t Size() const { return mComplete ? mStates.size() : 0; }
+    // The positions the last exploration met, in the order met: the whole cluster, or the first
+    // `maxStates` of it when it gave up. All of them lie in the one cluster either way.
+    size_t Reached() const { return mStates.size(); }
+    State StateAt(size_t i) const { return mStates[i]; }  // i < Reached()
     // Clearing slides from position i, or kUnsolvable when no passed position is reachable.
     int DistanceAt(size_t i) const { return mDistance[i]; }
     // Index of a position of this cluster, or StateTable::kMissing.
@@ -40,17 +43,18 @@ class Cluster {
     int mPieces = 0;
     std::vector<State> mStates;
     // What the forward sweep needs of each position besides its state; dropped after the sweep.
-    struct Reached {
+    struct Found {
         CellMask occupancy;
         StateKey key;
     };
-    std::vector<Reached> mReached;
+    std::vector<Found> mReached;
     std::vector<uint32_t> mEdgeStart;
     std::vector<uint32_t> mEdges;
     std::vector<int8_t> mDistance;
     std::vector<uint32_t> mQueue;
     int mMaxDistance = kUnsolvable;
     State mKey = 0;
+    bool mComplete = false;
 };
 
 // The cluster's name for level tables: its smallest position as a board string, which also carries

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/challenge/unblock_puzzle_escape/solver/board.h"
@@ -35,6 +37,9 @@ struct ClimbOptions {
     size_t maxClusterSize = 60000;
     // Hard clusters are rare, so those met on a step the climb turns down are kept as well.
     int keepRejectedFrom = 24;
+    // Recall the outcome of a cluster met before instead of exploring it again: the same climb, only
+    // quicker (climbs keep returning to boards they tried).
+    bool remember = true;
 };
 
 // One climb from a random board: mutate the hardest position of the current cluster (add, remove or
@@ -45,5 +50,26 @@ std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options);
 // Summarises the cluster of `pieces` (nothing when the board is invalid, too big or unsolvable).
 bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
                ClusterSummary& summary);
+
+// What one climb has learnt of the clusters it explored. An outcome (too big, unsolvable, or the
+// summary) belongs to the cluster, so a board whose start lies in a cluster met before needs no new
+// exploration; only its hardest position depends on the start, through the order positions are met.
+class ClimbMemory {
+  public:
+    // Summarise for one climb: the same result, except that a cluster met before whose longest
+    // distance is below `easierThan` gives false at once. A climb turns such a board down, and kept
+    // its cluster the first time if it was worth keeping.
+    bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
+                   int easierThan, ClusterSummary& summary);
+
+  private:
+    struct Outcome {
+        bool solvable = false;
+        ClusterSummary summary;                            // pieces as met from the first start
+        std::vector<std::pair<State, State>> hardestFrom;  // start -> hardest position met first from it
+    };
+    std::map<std::string, StateTable> mPositions;  // layout -> every position met -> its outcome
+    std::vector<Outcome> mOutcomes;
+};
 
 }  // namespace ChallengeUnblockPuzzleEscape

@@ -253,9 +253,10 @@ std::vector<std::vector<ClusterSummary>> RunClimbs(uint64_t seed, int first, int
     std::vector<std::vector<ClusterSummary>> batch(static_cast<size_t>(count));
     std::atomic<int> nextClimb{0};
     auto work = [&] {
+        Climber climber;
         for (int i; (i = nextClimb++) < count;) {
             batch[static_cast<size_t>(i)] =
-                Climb(Mix(seed * 1000003 + static_cast<uint64_t>(first + i)), optionsOf(first + i));
+                climber.Climb(Mix(seed * 1000003 + static_cast<uint64_t>(first + i)), optionsOf(first + i));
         }
     };
     std::vector<std::thread> pool;

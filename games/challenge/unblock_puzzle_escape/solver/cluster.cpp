@@ -2,11 +2,20 @@
 #include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ChallengeUnblockPuzzleEscape {
 
+namespace {
+
+// The index is made for clusters up to this size at once: the generator's limits lie below it.
+constexpr size_t kSizedFor = size_t{1} << 16;
+
+}  // namespace
+
 [[gnu::flatten]] bool Cluster::Explore(const Board& board, State from, size_t maxStates) {
-    mIndex.Clear();
+    maxStates = std::min<size_t>(maxStates, size_t{ClusterIndex::kMaxIndex} + 1);
+    mIndex.Reset(std::min(maxStates, kSizedFor));
     mStates.clear();
     mReached.clear();
     mEdgeStart.clear();
@@ -17,31 +26,46 @@ namespace ChallengeUnblockPuzzleEscape {
     mKey = from;
     mRadix = board.Radices();
     mPieces = board.Count();
-    maxStates = std::min<size_t>(maxStates, size_t{StateTable::kMaxIndex} + 1);
 
     mStates.push_back(from);
     mReached.push_back({board.Occupancy(from), board.KeyOf(from)});
     mIndex.FindOrInsert(mReached[0].key, 0);
+    // One position's slides: at most four places for each piece.
+    struct Slide {
+        State next;
+        CellMask occupancy;
+        StateKey key;
+    };
+    std::array<Slide, 4 * Board::kMaxPieces> slides;
     bool tooBig = false;
     for (size_t head = 0; head < mStates.size() && !tooBig; ++head) {
         mEdgeStart.push_back(static_cast<uint32_t>(mEdges.size()));
         const State state = mStates[head];
         const Found here = mReached[head];
+        size_t count = 0;
         board.ForEachMove(state, here.occupancy, Board::kNoPiece,
                           [&](State next, int piece, int offset, CellMask occupancy) {
                               const StateKey key =
                                   board.KeyAfter(here.key, piece, board.Offset(state, piece), offset);
-                              const uint32_t fresh = static_cast<uint32_t>(mStates.size());
-                              const uint32_t known = mIndex.FindOrInsert(key, fresh);
-                              if (known == StateTable::kMissing) {
-                                  if (mStates.size() >= maxStates) return tooBig = true;
-                                  mStates.push_back(next);
-                                  mReached.push_back({occupancy, key});
-                                  mKey = std::min(mKey, next);
-                              }
-                              mEdges.push_back(known == StateTable::kMissing ? fresh : known);
+                              mIndex.Prefetch(key);
+                              slides[count++] = {next, occupancy, key};
                               return false;
                           });
+        for (size_t k = 0; k < count; ++k) {
+            const Slide& slide = slides[k];
+            const uint32_t fresh = static_cast<uint32_t>(mStates.size());
+            const uint32_t known = mIndex.FindOrInsert(slide.key, fresh);
+            if (known == ClusterIndex::kMissing) {
+                if (mStates.size() >= maxStates) {
+                    tooBig = true;
+                    break;
+                }
+                mStates.push_back(slide.next);
+                mReached.push_back({slide.occupancy, slide.key});
+                mKey = std::min(mKey, slide.next);
+            }
+            mEdges.push_back(known == ClusterIndex::kMissing ? fresh : known);
+        }
     }
     if (tooBig) return false;
     mComplete = true;

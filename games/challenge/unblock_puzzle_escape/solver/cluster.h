@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/challenge/unblock_puzzle_escape/solver/board.h"
+#include "games/challenge/unblock_puzzle_escape/solver/cluster_index.h"
 #include "games/challenge/unblock_puzzle_escape/solver/state_table.h"
 
 namespace ChallengeUnblockPuzzleEscape {
@@ -38,7 +39,7 @@ class Cluster {
     uint64_t SlidesLookedAt() const { return mEdges.size(); }
 
   private:
-    StateTable mIndex;
+    ClusterIndex mIndex;
     std::array<StateKey, Board::kMaxPieces> mRadix{};  // the explored board's, to key IndexOf
     int mPieces = 0;
     std::vector<State> mStates;

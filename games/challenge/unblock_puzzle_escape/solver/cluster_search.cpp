@@ -108,15 +108,20 @@ bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t m
     return SummariseBoard(*board, cluster, maxClusterSize, summary) >= 0;
 }
 
+void ClimbMemory::Forget() {
+    mUsed = 0;
+    mLayouts.clear();
+}
+
 bool ClimbMemory::Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
                             int easierThan, ClusterSummary& summary) {
     const std::optional<Board> board = Board::Create(pieces);
     if (!board || board->EscapeBarred(board->Start())) return false;
     const State start = board->Start();
-    StateTable& positions = mPositions[board->Layout()];
-    const uint32_t known = positions.Find(board->KeyOf(start));
-    if (known != StateTable::kMissing) {
-        Outcome& outcome = mOutcomes[known];
+    std::vector<uint32_t>& ofLayout = mLayouts[board->Layout()];
+    for (const uint32_t id : ofLayout) {
+        Outcome& outcome = mOutcomes[id];
+        if (!std::binary_search(outcome.positions.begin(), outcome.positions.end(), start)) continue;
         if (!outcome.solvable || outcome.summary.maxDistance < easierThan) return false;
         for (const auto& [from, hardest] : outcome.hardestFrom) {
             if (from != start) continue;
@@ -130,13 +135,17 @@ bool ClimbMemory::Summarise(const std::vector<PiecePlace>& pieces, Cluster& clus
         return true;
     }
 
-    const uint32_t id = static_cast<uint32_t>(mOutcomes.size());
-    Outcome& outcome = mOutcomes.emplace_back();
+    ofLayout.push_back(static_cast<uint32_t>(mUsed));
+    if (mUsed == mOutcomes.size()) mOutcomes.emplace_back();
+    Outcome& outcome = mOutcomes[mUsed++];
+    outcome.hardestFrom.clear();
     const int64_t hardest = SummariseBoard(*board, cluster, maxClusterSize, outcome.summary);
     outcome.solvable = hardest >= 0;
     // Every position met, also of a cluster explored only up to the limit: all of them lie in it.
-    for (size_t i = 0; i < cluster.Reached(); ++i)
-        positions.FindOrInsert(board->KeyOf(cluster.StateAt(i)), id);
+    // Sorted, they take a word each and a few dozen lookups a climb.
+    outcome.positions.resize(cluster.Reached());
+    for (size_t i = 0; i < cluster.Reached(); ++i) outcome.positions[i] = cluster.StateAt(i);
+    std::sort(outcome.positions.begin(), outcome.positions.end());
     if (!outcome.solvable) {
         outcome.summary = {};
         return false;
@@ -147,9 +156,15 @@ bool ClimbMemory::Summarise(const std::vector<PiecePlace>& pieces, Cluster& clus
 }
 
 std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options) {
+    Climber climber;
+    return climber.Climb(seed, options);
+}
+
+std::vector<ClusterSummary> Climber::Climb(uint64_t seed, const ClimbOptions& options) {
     std::mt19937_64 rng(seed);
-    Cluster cluster;
-    ClimbMemory memory;
+    Cluster& cluster = mCluster;
+    ClimbMemory& memory = mMemory;
+    memory.Forget();
     auto summarise = [&](const std::vector<PiecePlace>& pieces, int easierThan, ClusterSummary& summary) {
         return options.remember
                    ? memory.Summarise(pieces, cluster, options.maxClusterSize, easierThan, summary)

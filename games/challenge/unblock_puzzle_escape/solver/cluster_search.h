@@ -61,15 +61,30 @@ class ClimbMemory {
     // its cluster the first time if it was worth keeping.
     bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
                    int easierThan, ClusterSummary& summary);
+    // Forgets every cluster, for the next climb; keeps the memory.
+    void Forget();
 
   private:
     struct Outcome {
         bool solvable = false;
         ClusterSummary summary;                            // pieces as met from the first start
         std::vector<std::pair<State, State>> hardestFrom;  // start -> hardest position met first from it
+        std::vector<State> positions;                      // every position met, sorted
     };
-    std::map<std::string, StateTable> mPositions;  // layout -> every position met -> its outcome
-    std::vector<Outcome> mOutcomes;
+    std::map<std::string, std::vector<uint32_t>> mLayouts;  // layout -> the outcomes of its boards
+    std::vector<Outcome> mOutcomes;                         // the first mUsed belong to this climb
+    size_t mUsed = 0;
+};
+
+// Climbs one after another on one thread, reusing their working memory.
+class Climber {
+  public:
+    // The same as Climb below.
+    std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options);
+
+  private:
+    Cluster mCluster;
+    ClimbMemory mMemory;
 };
 
 }  // namespace ChallengeUnblockPuzzleEscape

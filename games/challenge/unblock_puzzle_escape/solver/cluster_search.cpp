@@ -2,6 +2,7 @@
 #include "games/challenge/unblock_puzzle_escape/solver/cluster_search.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace ChallengeUnblockPuzzleEscape {
@@ -76,6 +77,21 @@ std::vector<PiecePlace> PlacesOf(const Board& board, State state) {
     return places;
 }
 
+// Sorts packed states a byte at a time from the lowest: a few passes over the list, where a
+// comparison sort took an eighth of a climb's time.
+void SortStates(std::vector<State>& states, std::vector<State>& spare) {
+    State any = 0;
+    for (const State s : states) any |= s;
+    spare.resize(states.size());
+    for (int shift = 0; shift < 64 && (any >> shift) != 0; shift += 8) {
+        std::array<uint32_t, 257> start{};
+        for (const State s : states) ++start[((s >> shift) & 255) + 1];
+        for (int b = 0; b < 256; ++b) start[b + 1] += start[b];
+        for (const State s : states) spare[start[(s >> shift) & 255]++] = s;
+        states.swap(spare);
+    }
+}
+
 // Summarises the cluster of `board`'s start and returns the index of its hardest position, the first
 // met of those furthest from a pass, ties broken by the order met so the result is reproducible; -1
 // when the cluster is too big or unsolvable.
@@ -121,6 +137,10 @@ bool ClimbMemory::Summarise(const std::vector<PiecePlace>& pieces, Cluster& clus
     std::vector<uint32_t>& ofLayout = mLayouts[board->Layout()];
     for (const uint32_t id : ofLayout) {
         Outcome& outcome = mOutcomes[id];
+        if (!outcome.sorted) {
+            SortStates(outcome.positions, mSpare);
+            outcome.sorted = true;
+        }
         if (!std::binary_search(outcome.positions.begin(), outcome.positions.end(), start)) continue;
         if (!outcome.solvable || outcome.summary.maxDistance < easierThan) return false;
         for (const auto& [from, hardest] : outcome.hardestFrom) {
@@ -142,10 +162,10 @@ bool ClimbMemory::Summarise(const std::vector<PiecePlace>& pieces, Cluster& clus
     const int64_t hardest = SummariseBoard(*board, cluster, maxClusterSize, outcome.summary);
     outcome.solvable = hardest >= 0;
     // Every position met, also of a cluster explored only up to the limit: all of them lie in it.
-    // Sorted, they take a word each and a few dozen lookups a climb.
+    // Sorted, they take a word each; sorted only when a later board of the layout asks, as many never do.
     outcome.positions.resize(cluster.Reached());
     for (size_t i = 0; i < cluster.Reached(); ++i) outcome.positions[i] = cluster.StateAt(i);
-    std::sort(outcome.positions.begin(), outcome.positions.end());
+    outcome.sorted = false;
     if (!outcome.solvable) {
         outcome.summary = {};
         return false;

@@ -69,11 +69,13 @@ class ClimbMemory {
         bool solvable = false;
         ClusterSummary summary;                            // pieces as met from the first start
         std::vector<std::pair<State, State>> hardestFrom;  // start -> hardest position met first from it
-        std::vector<State> positions;                      // every position met, sorted
+        std::vector<State> positions;                      // every position met
+        bool sorted = false;
     };
     std::map<std::string, std::vector<uint32_t>> mLayouts;  // layout -> the outcomes of its boards
     std::vector<Outcome> mOutcomes;                         // the first mUsed belong to this climb
     size_t mUsed = 0;
+    std::vector<State> mSpare;  // for sorting
 };
 
 // Climbs one after another on one thread, reusing their working memory.

@@ -13,7 +13,9 @@ constexpr size_t kSizedFor = size_t{1} << 16;
 
 }  // namespace
 
-[[gnu::flatten]] bool Cluster::Explore(const Board& board, State from, size_t maxStates) {
+template <class Stop>
+[[gnu::always_inline]] inline bool Cluster::Sweep(const Board& board, State from, size_t maxStates,
+                                                  Stop&& stop) {
     maxStates = std::min<size_t>(maxStates, size_t{ClusterIndex::kMaxIndex} + 1);
     mIndex.Reset(std::min(maxStates, kSizedFor));
     mStates.clear();
@@ -32,6 +34,7 @@ constexpr size_t kSizedFor = size_t{1} << 16;
     mReached.push_back({board.Occupancy(from), board.KeyOf(from)});
     mLinks.push_back({0, 0, 0, Board::kNoPiece});
     mIndex.FindOrInsert(mReached[0].key, 0);
+    if (stop(from)) return false;
     // One position's slides, at most four places for each piece, and where each piece's run begins.
     struct Slide {
         State next;
@@ -84,13 +87,19 @@ constexpr size_t kSizedFor = size_t{1} << 16;
                 mLinks.push_back(
                     {static_cast<uint32_t>(head), edgeBase + slide.runBegin, slide.runCount, slide.piece});
                 mKey = std::min(mKey, slide.next);
+                if (stop(slide.next)) return false;
             }
             mEdges.push_back(known == ClusterIndex::kMissing ? fresh : known);
         }
     }
     if (tooBig) return false;
-    mComplete = true;
     mEdgeStart.push_back(static_cast<uint32_t>(mEdges.size()));
+    return true;
+}
+
+[[gnu::flatten]] bool Cluster::Explore(const Board& board, State from, size_t maxStates) {
+    if (!Sweep(board, from, maxStates, [](State) { return false; })) return false;
+    mComplete = true;
 
     mDistance.assign(mStates.size(), static_cast<int8_t>(kUnsolvable));
     mQueue.clear();
@@ -118,6 +127,12 @@ constexpr size_t kSizedFor = size_t{1} << 16;
         mMaxDistance = mDistance[at];
     }
     return true;
+}
+
+[[gnu::flatten]] size_t Cluster::FirstOf(const Board& board, State from, const std::vector<State>& sorted) {
+    Sweep(board, from, SIZE_MAX,
+          [&](State state) { return std::binary_search(sorted.begin(), sorted.end(), state); });
+    return mStates.size() - 1;
 }
 
 uint32_t Cluster::IndexOf(State state) const {

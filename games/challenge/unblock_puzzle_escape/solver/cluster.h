@@ -23,6 +23,11 @@ class Cluster {
     // Returns false (and leaves the cluster empty) when it holds more than `maxStates` positions.
     bool Explore(const Board& board, State from, size_t maxStates = SIZE_MAX);
 
+    // Sweeps the cluster of `from` in the order Explore meets its positions, only until it meets one of
+    // `sorted`, and returns the index of that one (Reached() - 1; all of them when none is met). No
+    // distances: a caller who knows them already learns which of some positions comes first.
+    size_t FirstOf(const Board& board, State from, const std::vector<State>& sorted);
+
     size_t Size() const { return mComplete ? mStates.size() : 0; }
     // The positions the last exploration met, in the order met: the whole cluster, or the first
     // `maxStates` of it when it gave up. All of them lie in the one cluster either way.
@@ -42,6 +47,11 @@ class Cluster {
     uint64_t SlidesLookedAt() const { return mEdges.size(); }
 
   private:
+    // The forward sweep: lists the positions in the order met, with their slides, until more than
+    // `maxStates` or until stop(position) holds for one met. Returns whether it listed them all.
+    template <class Stop>
+    bool Sweep(const Board& board, State from, size_t maxStates, Stop&& stop);
+
     ClusterIndex mIndex;
     std::array<StateKey, Board::kMaxPieces> mRadix{};  // the explored board's, to key IndexOf
     int mPieces = 0;

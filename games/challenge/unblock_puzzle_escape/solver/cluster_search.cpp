@@ -95,7 +95,8 @@ void SortStates(std::vector<State>& states, std::vector<State>& spare) {
 // Summarises the cluster of `board`'s start and returns the index of its hardest position, the first
 // met of those furthest from a pass, ties broken by the order met so the result is reproducible; -1
 // when the cluster is too big or unsolvable.
-int64_t SummariseBoard(const Board& board, Cluster& cluster, size_t maxClusterSize, ClusterSummary& summary) {
+int64_t SummariseBoard(const Board& board, Cluster& cluster, size_t maxClusterSize, ClusterSummary& summary,
+                       std::vector<State>* hardestSet = nullptr) {
     if (!cluster.Explore(board, board.Start(), maxClusterSize)) return -1;
     if (cluster.MaxDistance() < 0) return -1;
     summary = {};
@@ -112,6 +113,13 @@ int64_t SummariseBoard(const Board& board, Cluster& cluster, size_t maxClusterSi
         if (d > cluster.DistanceAt(hardest)) hardest = i;
     }
     summary.pieces = PlacesOf(board, cluster.StateAt(hardest));
+    if (hardestSet) {
+        hardestSet->clear();
+        for (size_t i = hardest; i < cluster.Size(); ++i) {
+            if (cluster.DistanceAt(i) == summary.maxDistance) hardestSet->push_back(cluster.StateAt(i));
+        }
+        std::sort(hardestSet->begin(), hardestSet->end());
+    }
     return static_cast<int64_t>(hardest);
 }
 
@@ -150,8 +158,10 @@ bool ClimbMemory::Summarise(const std::vector<PiecePlace>& pieces, Cluster& clus
             return true;
         }
         // Met from another start: which of its hardest positions comes first depends on the order met.
-        const int64_t hardest = SummariseBoard(*board, cluster, maxClusterSize, summary);
-        outcome.hardestFrom.push_back({start, cluster.StateAt(static_cast<size_t>(hardest))});
+        const State hardest = cluster.StateAt(cluster.FirstOf(*board, start, outcome.hardest));
+        outcome.hardestFrom.push_back({start, hardest});
+        summary = outcome.summary;
+        summary.pieces = PlacesOf(*board, hardest);
         return true;
     }
 
@@ -159,7 +169,8 @@ bool ClimbMemory::Summarise(const std::vector<PiecePlace>& pieces, Cluster& clus
     if (mUsed == mOutcomes.size()) mOutcomes.emplace_back();
     Outcome& outcome = mOutcomes[mUsed++];
     outcome.hardestFrom.clear();
-    const int64_t hardest = SummariseBoard(*board, cluster, maxClusterSize, outcome.summary);
+    const int64_t hardest =
+        SummariseBoard(*board, cluster, maxClusterSize, outcome.summary, &outcome.hardest);
     outcome.solvable = hardest >= 0;
     // Every position met, also of a cluster explored only up to the limit: all of them lie in it.
     // Sorted, they take a word each; sorted only when a later board of the layout asks, as many never do.

@@ -69,6 +69,7 @@ class ClimbMemory {
         bool solvable = false;
         ClusterSummary summary;                            // pieces as met from the first start
         std::vector<std::pair<State, State>> hardestFrom;  // start -> hardest position met first from it
+        std::vector<State> hardest;                        // the positions furthest from a pass, sorted
         std::vector<State> positions;                      // every position met
         bool sorted = false;
     };

@@ -225,6 +225,7 @@ std::vector<ClusterSummary> Climber::Climb(uint64_t seed, const ClimbOptions& op
     keep(current);
     int stale = 0;
     while (evaluations < options.evaluations && stale < options.patience) {
+        if (options.stop && options.stop->load(std::memory_order_relaxed)) break;
         std::vector<PiecePlace> next = current.pieces;
         const int op = static_cast<int>(rng() % 3);
         const int n = static_cast<int>(next.size());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -40,6 +41,9 @@ struct ClimbOptions {
     // Recall the outcome of a cluster met before instead of exploring it again: the same climb, only
     // quicker (climbs keep returning to boards they tried).
     bool remember = true;
+    // When set, the climb gives up at its next step and returns what it has met so far: for climbs
+    // run ahead that turn out not to be needed.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // One climb from a random board: mutate the hardest position of the current cluster (add, remove or

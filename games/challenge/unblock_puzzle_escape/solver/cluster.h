@@ -14,8 +14,7 @@ namespace ChallengeUnblockPuzzleEscape {
 
 // Slides can always be undone, so the positions reachable from one another form clusters. One forward
 // sweep lists the cluster and its slides; one backward sweep from every passed position then gives
-// the optimal number of clearing slides of every position at once. The places one piece can take with
-// the others still are all one slide apart: the sweeps keep each such line of places once.
+// the optimal number of clearing slides of every position at once.
 class Cluster {
   public:
     static constexpr int kUnsolvable = -1;
@@ -41,9 +40,7 @@ class Cluster {
     // The smallest packed state: the same for every position of the cluster, so it names the cluster.
     State Key() const { return mKey; }
     // Number of slides out of position i.
-    size_t Degree(size_t i) const {
-        return mEdgeStart[i + 1] - mEdgeStart[i] + (i == 0 ? 0 : mLinks[i].lineCount);
-    }
+    size_t Degree(size_t i) const { return mEdgeStart[i + 1] - mEdgeStart[i]; }
     uint64_t SlidesLookedAt() const { return mEdges.size(); }
 
   private:
@@ -62,17 +59,7 @@ class Cluster {
         StateKey key;
     };
     std::vector<Found> mReached;
-    // How the forward sweep first reached a position: from position `parent` by a slide of `piece`.
-    // That piece's other places from here are the parent and the places it had there, the edges
-    // lineBegin onwards of the parent, so they are neither looked up again nor stored twice.
-    struct Link {
-        uint32_t parent;
-        uint32_t lineBegin;
-        uint8_t lineCount;
-        int8_t piece;
-    };
-    std::vector<Link> mLinks;
-    std::vector<uint32_t> mEdgeStart;  // position i's other slides: edges mEdgeStart[i] to mEdgeStart[i + 1]
+    std::vector<uint32_t> mEdgeStart;
     std::vector<uint32_t> mEdges;
     std::vector<int8_t> mDistance;
     std::vector<uint32_t> mQueue;

@@ -9,9 +9,10 @@
 
 namespace ChallengeUnblockPuzzleEscape {
 
-// Linear probing like StateTable, made for sweeps over whole clusters: sized for the sweep ahead so it
-// rarely grows, and able to fetch a slot ahead of its lookup. A sweep looks up every neighbour of a
-// position at once; fetching all their slots first lets the cache misses overlap instead of queueing.
+// Linear probing like StateTable, made for sweeps over whole clusters: sized for the sweep ahead. The
+// generator's sweeps range from a few positions to its size limit in turn; a table that follows the
+// last one's size (as StateTable does) keeps growing on the way, which cost more than clearing one
+// made for the limit.
 class ClusterIndex {
   public:
     static constexpr uint32_t kMissing = UINT32_MAX;
@@ -21,7 +22,7 @@ class ClusterIndex {
     // Forgets every entry and makes room for `expected` of them (more still fit: it grows).
     void Reset(size_t expected) {
         size_t slots = kFirstSlots;
-        while (slots * 2 < expected * 3) slots *= 2;
+        while (slots < expected * kSpread) slots *= 2;
         if (slots == mSlots.size()) {
             std::fill(mSlots.begin(), mSlots.end(), kEmpty);
         } else {
@@ -32,19 +33,13 @@ class ClusterIndex {
         mCount = 0;
     }
 
-    // Makes room for `more` entries, so that slots taken before the next `more` insertions hold. At
-    // most two thirds of the slots are taken: measured on the generator's clusters, that beats a
-    // sparser table, which spills out of the cache beside the sweep's other arrays.
-    void Reserve(size_t more) {
-        while ((mCount + more) * 3 > mSlots.size() * 2) Grow();
-    }
-    uint32_t SlotOf(StateKey key) const { return static_cast<uint32_t>(Slot(key)); }
-    void PrefetchSlot(uint32_t slot) const { __builtin_prefetch(&mSlots[slot]); }
-
-    // FindOrInsert starting from the key's slot as SlotOf gave it, with room reserved.
-    [[gnu::always_inline]] uint32_t FindOrInsertAt(uint32_t first, StateKey key, uint32_t index) {
+    // Returns the index stored for the key, or stores `index` (at most kMaxIndex) and returns
+    // kMissing when the key is new.
+    [[gnu::always_inline]] uint32_t FindOrInsert(StateKey key, uint32_t index) {
+        if ((mCount + 1) * kSpread > mSlots.size()) [[unlikely]]
+            Grow();
         const uint64_t wanted = key << kIndexBits;
-        for (size_t slot = first;; slot = (slot + 1) & mMask) {
+        for (size_t slot = Slot(key);; slot = (slot + 1) & mMask) {
             const uint64_t entry = mSlots[slot];
             if (entry == kEmpty) {
                 mSlots[slot] = wanted | index;
@@ -53,13 +48,6 @@ class ClusterIndex {
             }
             if ((entry & ~kIndexMask) == wanted) return static_cast<uint32_t>(entry & kIndexMask);
         }
-    }
-
-    // Returns the index stored for the key, or stores `index` (at most kMaxIndex) and returns
-    // kMissing when the key is new.
-    uint32_t FindOrInsert(StateKey key, uint32_t index) {
-        Reserve(1);
-        return FindOrInsertAt(SlotOf(key), key, index);
     }
 
     uint32_t Find(StateKey key) const {
@@ -76,6 +64,9 @@ class ClusterIndex {
 
   private:
     static constexpr size_t kFirstSlots = size_t{1} << 10;
+    // Slots per entry at least, as in StateTable: measured on the generator's clusters, fuller tables
+    // probe slower.
+    static constexpr size_t kSpread = 4;
     static constexpr uint64_t kIndexMask = (uint64_t{1} << kIndexBits) - 1;
     static constexpr uint64_t kEmpty = ~uint64_t{0};  // no key reaches 2^38
 

@@ -86,7 +86,7 @@ class ClimbMemory {
 // Climbs one after another on one thread, reusing their working memory.
 class Climber {
   public:
-    // The same as Climb below.
+    // The same as the free Climb above.
     std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options);
 
   private:

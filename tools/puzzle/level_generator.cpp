@@ -5,11 +5,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <random>
 #include <set>
 #include <thread>
@@ -22,6 +20,7 @@
 #include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 #include "games/challenge/unblock_puzzle_escape/solver/cluster_search.h"
 #include "games/challenge/unblock_puzzle_escape/solver/solver.h"
+#include "tools/puzzle/climb_runner.h"
 #include "tools/puzzle/level_validator.h"
 
 namespace ChallengeUnblockPuzzleEscape {
@@ -248,92 +247,6 @@ bool Teaches(int level, const SolutionShape& shape) {
     return true;
 }
 
-// Runs climbs on `threads` threads ahead of the caller, who takes them in order, a batch at a time:
-// while the caller weighs one batch, or one climb of it runs long, the threads go on with the next
-// climbs instead of waiting. A climb's result depends on its number alone, not on the thread count.
-class ClimbRunner {
-  public:
-    ClimbRunner(uint64_t seed, int threads, int ahead, std::function<ClimbOptions(int)> optionsOf)
-        : mSeed(seed), mThreads(std::max(1, threads)), mAhead(ahead), mOptionsOf(std::move(optionsOf)) {}
-    ~ClimbRunner() { Stop(); }
-
-    // Climbs numbered [first, first + count), each run once however often the caller comes back.
-    std::vector<std::vector<ClusterSummary>> Take(int first, int count) {
-        if (mWorkers.empty() || first != mTaken) Start(first);
-        std::unique_lock lock(mMutex);
-        mWanted = first + count;
-        mWake.notify_all();
-        mDoneOne.wait(lock, [&] {
-            for (int i = first; i < first + count; ++i) {
-                if (!mDone.count(i)) return false;
-            }
-            return true;
-        });
-        std::vector<std::vector<ClusterSummary>> batch;
-        for (int i = first; i < first + count; ++i) {
-            batch.push_back(std::move(mDone[i]));
-            mDone.erase(i);
-        }
-        mTaken = first + count;
-        return batch;
-    }
-
-    // Stops the threads; climbs under way give up, and nobody takes them.
-    void Stop() {
-        {
-            std::lock_guard lock(mMutex);
-            mStop = true;
-            mWake.notify_all();
-        }
-        for (std::thread& t : mWorkers) t.join();
-        mWorkers.clear();
-    }
-
-  private:
-    void Start(int first) {
-        Stop();
-        mStop = false;
-        mDone.clear();
-        mNext = mTaken = mWanted = first;
-        for (int t = 0; t < mThreads; ++t) mWorkers.emplace_back([this] { Work(); });
-    }
-
-    void Work() {
-        Climber climber;
-        for (;;) {
-            int i = 0;
-            {
-                std::unique_lock lock(mMutex);
-                mWake.wait(lock, [&] { return mStop || mNext < mWanted + mAhead; });
-                if (mStop) return;
-                i = mNext++;
-            }
-            ClimbOptions options = mOptionsOf(i);
-            options.stop = &mStop;
-            std::vector<ClusterSummary> met =
-                climber.Climb(Mix(mSeed * 1000003 + static_cast<uint64_t>(i)), options);
-            std::lock_guard lock(mMutex);
-            if (mStop) return;
-            mDone[i] = std::move(met);
-            mDoneOne.notify_all();
-        }
-    }
-
-    const uint64_t mSeed;
-    const int mThreads;
-    const int mAhead;
-    const std::function<ClimbOptions(int)> mOptionsOf;
-    std::mutex mMutex;
-    std::condition_variable mWake;     // more climbs wanted, or stop
-    std::condition_variable mDoneOne;  // a climb finished
-    std::atomic<bool> mStop{false};
-    int mNext = 0;    // the next climb to start
-    int mTaken = 0;   // climbs before this one were taken
-    int mWanted = 0;  // the caller waits for climbs up to this one
-    std::map<int, std::vector<ClusterSummary>> mDone;
-    std::vector<std::thread> mWorkers;
-};
-
 // Small, easy boards for the teaching levels: a random board of a few blocks and a handful of its
 // neighbours, not a climb toward hard ones.
 ClimbOptions TeachingClimb(int number) {
@@ -473,7 +386,10 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
     std::vector<Made> teaching;
     std::vector<int> teachingClusters;
     std::array<int, kBeeRows> teachingRows{};
-    ClimbRunner teachingClimbs(options.seed ^ 0x7eac4, options.threads, options.batch, TeachingClimb);
+    auto seedOf = [](uint64_t seed) {
+        return [seed](int climb) { return Mix(seed * 1000003 + static_cast<uint64_t>(climb)); };
+    };
+    ClimbRunner teachingClimbs(seedOf(options.seed ^ 0x7eac4), TeachingClimb, options.threads, options.batch);
     for (int batch = 0;; ++batch) {
         if (climbs >= options.maxClimbs) {
             *error = "no teaching levels after " + std::to_string(climbs) + " climbs";
@@ -509,7 +425,8 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
     std::vector<const Made*> picked(slots.size(), nullptr);
     ClimbOptions climb;
     climb.maxClusterSize = kMaxClusterSize;
-    ClimbRunner mainClimbs(options.seed, options.threads, options.batch, [&](int) { return climb; });
+    ClimbRunner mainClimbs(
+        seedOf(options.seed), [&](int) { return climb; }, options.threads, options.batch);
     bool climbMore = true;
     for (int batch = 0;; ++batch) {
         if (climbMore) {

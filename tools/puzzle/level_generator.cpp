@@ -20,6 +20,7 @@
 #include "games/challenge/unblock_puzzle_escape/solver/cluster.h"
 #include "games/challenge/unblock_puzzle_escape/solver/cluster_search.h"
 #include "games/challenge/unblock_puzzle_escape/solver/solver.h"
+#include "tools/puzzle/climb_runner.h"
 #include "tools/puzzle/level_validator.h"
 
 namespace ChallengeUnblockPuzzleEscape {
@@ -246,25 +247,6 @@ bool Teaches(int level, const SolutionShape& shape) {
     return true;
 }
 
-// Runs climbs numbered [first, first + count) on `threads` threads; the result does not depend on
-// the thread count.
-std::vector<std::vector<ClusterSummary>> RunClimbs(uint64_t seed, int first, int count, int threads,
-                                                   const std::function<ClimbOptions(int)>& optionsOf) {
-    std::vector<std::vector<ClusterSummary>> batch(static_cast<size_t>(count));
-    std::atomic<int> nextClimb{0};
-    auto work = [&] {
-        for (int i; (i = nextClimb++) < count;) {
-            batch[static_cast<size_t>(i)] =
-                Climb(Mix(seed * 1000003 + static_cast<uint64_t>(first + i)), optionsOf(first + i));
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < std::max(1, threads); ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-    return batch;
-}
-
 // Small, easy boards for the teaching levels: a random board of a few blocks and a handful of its
 // neighbours, not a climb toward hard ones.
 ClimbOptions TeachingClimb(int number) {
@@ -404,13 +386,16 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
     std::vector<Made> teaching;
     std::vector<int> teachingClusters;
     std::array<int, kBeeRows> teachingRows{};
+    auto seedOf = [](uint64_t seed) {
+        return [seed](int climb) { return Mix(seed * 1000003 + static_cast<uint64_t>(climb)); };
+    };
+    ClimbRunner teachingClimbs(seedOf(options.seed ^ 0x7eac4), TeachingClimb, options.threads, options.batch);
     for (int batch = 0;; ++batch) {
         if (climbs >= options.maxClimbs) {
             *error = "no teaching levels after " + std::to_string(climbs) + " climbs";
             return std::nullopt;
         }
-        for (auto& climb : RunClimbs(options.seed ^ 0x7eac4, batch * options.batch, options.batch,
-                                     options.threads, TeachingClimb)) {
+        for (auto& climb : teachingClimbs.Take(batch * options.batch, options.batch)) {
             for (ClusterSummary& s : climb) {
                 if (!names.count(s.name) && smallNames.insert(s.name).second) small.push_back(std::move(s));
             }
@@ -423,6 +408,7 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
             (missing ? ", nothing yet for level " + std::to_string(missing) : ", teaching levels chosen"));
         if (missing == 0) {
             essentials = std::move(taken);
+            teachingClimbs.Stop();
             break;
         }
     }
@@ -439,6 +425,8 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
     std::vector<const Made*> picked(slots.size(), nullptr);
     ClimbOptions climb;
     climb.maxClusterSize = kMaxClusterSize;
+    ClimbRunner mainClimbs(
+        seedOf(options.seed), [&](int) { return climb; }, options.threads, options.batch);
     bool climbMore = true;
     for (int batch = 0;; ++batch) {
         if (climbMore) {
@@ -447,8 +435,7 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
                 return std::nullopt;
             }
             const std::vector<std::vector<ClusterSummary>> found =
-                RunClimbs(options.seed, (1 << 20) + batch * options.batch, options.batch, options.threads,
-                          [&](int) { return climb; });
+                mainClimbs.Take((1 << 20) + batch * options.batch, options.batch);
             for (int i = 0; i < options.batch; ++i) {
                 for (const ClusterSummary& s : found[static_cast<size_t>(i)]) {
                     if (!names.insert(s.name).second) continue;
@@ -470,6 +457,7 @@ std::optional<std::vector<std::string>> GenerateLevelTable(const GeneratorOption
         say(line);
         climbMore = !empty.empty();
         if (climbMore) continue;
+        mainClimbs.Stop();  // the threads make the options now
 
         // Make the options of every newly dealt cluster, in parallel; each depends on its slot alone.
         std::vector<std::tuple<int, int, int>> missing;

@@ -65,5 +65,28 @@ TEST(UnblockGenerator, ClimbIsReproducibleAndItsSummariesTrue) {
     }
 }
 
+TEST(UnblockGenerator, RememberingExploredClustersChangesNoClimb) {
+    // Recalled outcomes must be exactly what exploring again would give, the stepped-on positions
+    // included: the climbs' every later choice rests on them. The small size limit makes clusters
+    // too big to explore, and their recall, common.
+    for (const auto& [seed, limit] : {std::pair<uint64_t, size_t>{7, 20000}, {11, 20000}, {42, 3000}}) {
+        ClimbOptions options;
+        options.evaluations = 250;
+        options.maxClusterSize = limit;
+        const std::vector<ClusterSummary> recalled = Climb(seed, options);
+        options.remember = false;
+        const std::vector<ClusterSummary> explored = Climb(seed, options);
+        ASSERT_EQ(recalled.size(), explored.size()) << seed;
+        for (size_t k = 0; k < explored.size(); ++k) {
+            const ClusterSummary &a = recalled[k], &b = explored[k];
+            EXPECT_EQ(a.name, b.name) << seed << " " << k;
+            EXPECT_EQ(a.pieces, b.pieces) << seed << " " << k;
+            EXPECT_EQ(a.distances, b.distances) << seed << " " << k;
+            EXPECT_EQ(a.maxDistance, b.maxDistance) << seed << " " << k;
+            EXPECT_EQ(a.size, b.size) << seed << " " << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ChallengeUnblockPuzzleEscape

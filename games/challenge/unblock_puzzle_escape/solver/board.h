@@ -77,6 +77,7 @@ class Board {
     CellMask Escape(int piece, int offset, int side) const { return mEscape[piece][offset][side]; }
     State Start() const { return mStart; }
     int BeeColumn() const { return mLine[mBee]; }
+    int BeeExternal() const { return mExternal[mBee]; }  // the bee in the caller's numbering
 
     CellMask Occupancy(State state) const {
         CellMask occ = 0;
@@ -184,6 +185,17 @@ class Board {
     std::string ToBoardString(State state) const;
 
     int Offset(State state, int piece) const { return static_cast<int>((state >> (3 * piece)) & 7); }
+
+    // Every piece's shape and line in internal order, the bee marked: boards of one layout pack their
+    // positions alike, so a state (and a key) of one means the same picture on the other.
+    std::string Layout() const {
+        std::string layout(static_cast<size_t>(mCount), '\0');
+        for (int i = 0; i < mCount; ++i) {
+            layout[static_cast<size_t>(i)] = static_cast<char>(
+                1 + (mHorizontal[i] ? 32 : 0) + (i == mBee ? 16 : 0) + mLine[i] * 2 + mLength[i] - 2);
+        }
+        return layout;
+    }
 
     // A lower bound of the slides still needed to pass: the horizontal pieces standing in the bee's
     // way (each covers one cell of its column at most, and each must slide), plus one when any of

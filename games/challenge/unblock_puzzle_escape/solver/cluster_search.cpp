@@ -2,6 +2,8 @@
 #include "games/challenge/unblock_puzzle_escape/solver/cluster_search.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace ChallengeUnblockPuzzleEscape {
 
@@ -69,38 +71,136 @@ bool RemoveRandomPiece(std::vector<PiecePlace>& pieces, std::mt19937_64& rng) {
     return true;
 }
 
+std::vector<PiecePlace> PlacesOf(const Board& board, State state) {
+    std::vector<PiecePlace> places;
+    for (int e = 0; e < board.Count(); ++e) places.push_back(board.Place(state, e));
+    return places;
+}
+
+// Sorts packed states a byte at a time from the lowest: a few passes over the list, where a
+// comparison sort took an eighth of a climb's time.
+void SortStates(std::vector<State>& states, std::vector<State>& spare) {
+    State any = 0;
+    for (const State s : states) any |= s;
+    spare.resize(states.size());
+    for (int shift = 0; shift < 64 && (any >> shift) != 0; shift += 8) {
+        std::array<uint32_t, 257> start{};
+        for (const State s : states) ++start[((s >> shift) & 255) + 1];
+        for (int b = 0; b < 256; ++b) start[b + 1] += start[b];
+        for (const State s : states) spare[start[(s >> shift) & 255]++] = s;
+        states.swap(spare);
+    }
+}
+
+// Summarises the cluster of `board`'s start and returns the index of its hardest position, the first
+// met of those furthest from a pass, ties broken by the order met so the result is reproducible; -1
+// when the cluster is too big or unsolvable.
+int64_t SummariseBoard(const Board& board, Cluster& cluster, size_t maxClusterSize, ClusterSummary& summary,
+                       std::vector<State>* hardestSet = nullptr) {
+    if (!cluster.Explore(board, board.Start(), maxClusterSize)) return -1;
+    if (cluster.MaxDistance() < 0) return -1;
+    summary = {};
+    summary.name = ClusterName(board, cluster);
+    summary.maxDistance = cluster.MaxDistance();
+    summary.size = static_cast<uint32_t>(cluster.Size());
+    const int bee = board.BeeExternal();
+    size_t hardest = 0;
+    for (size_t i = 0; i < cluster.Size(); ++i) {
+        const int d = cluster.DistanceAt(i);
+        if (d < 0) continue;
+        const int row = board.Place(cluster.StateAt(i), bee).y;
+        if (row < 4) summary.distances[row] |= uint64_t{1} << d;
+        if (d > cluster.DistanceAt(hardest)) hardest = i;
+    }
+    summary.pieces = PlacesOf(board, cluster.StateAt(hardest));
+    if (hardestSet) {
+        hardestSet->clear();
+        for (size_t i = hardest; i < cluster.Size(); ++i) {
+            if (cluster.DistanceAt(i) == summary.maxDistance) hardestSet->push_back(cluster.StateAt(i));
+        }
+        std::sort(hardestSet->begin(), hardestSet->end());
+    }
+    return static_cast<int64_t>(hardest);
+}
+
 }  // namespace
 
 bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
                ClusterSummary& summary) {
     const std::optional<Board> board = Board::Create(pieces);
     if (!board || board->EscapeBarred(board->Start())) return false;
-    if (!cluster.Explore(*board, board->Start(), maxClusterSize)) return false;
-    if (cluster.MaxDistance() < 0) return false;
-    summary = {};
-    summary.name = ClusterName(*board, cluster);
-    summary.maxDistance = cluster.MaxDistance();
-    summary.size = static_cast<uint32_t>(cluster.Size());
-    const int bee = BeeOf(pieces);
-    // The hardest position, ties broken by the order met so the result is reproducible.
-    size_t hardest = 0;
-    for (size_t i = 0; i < cluster.Size(); ++i) {
-        const int d = cluster.DistanceAt(i);
-        if (d < 0) continue;
-        const int row = board->Place(cluster.StateAt(i), bee).y;
-        if (row < 4) summary.distances[row] |= uint64_t{1} << d;
-        if (d > cluster.DistanceAt(hardest)) hardest = i;
+    return SummariseBoard(*board, cluster, maxClusterSize, summary) >= 0;
+}
+
+void ClimbMemory::Forget() {
+    mUsed = 0;
+    mLayouts.clear();
+}
+
+bool ClimbMemory::Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
+                            int easierThan, ClusterSummary& summary) {
+    const std::optional<Board> board = Board::Create(pieces);
+    if (!board || board->EscapeBarred(board->Start())) return false;
+    const State start = board->Start();
+    std::vector<uint32_t>& ofLayout = mLayouts[board->Layout()];
+    for (const uint32_t id : ofLayout) {
+        Outcome& outcome = mOutcomes[id];
+        if (!outcome.sorted) {
+            SortStates(outcome.positions, mSpare);
+            outcome.sorted = true;
+        }
+        if (!std::binary_search(outcome.positions.begin(), outcome.positions.end(), start)) continue;
+        if (!outcome.solvable || outcome.summary.maxDistance < easierThan) return false;
+        for (const auto& [from, hardest] : outcome.hardestFrom) {
+            if (from != start) continue;
+            summary = outcome.summary;
+            summary.pieces = PlacesOf(*board, hardest);
+            return true;
+        }
+        // Met from another start: which of its hardest positions comes first depends on the order met.
+        const State hardest = cluster.StateAt(cluster.FirstOf(*board, start, outcome.hardest));
+        outcome.hardestFrom.push_back({start, hardest});
+        summary = outcome.summary;
+        summary.pieces = PlacesOf(*board, hardest);
+        return true;
     }
-    summary.pieces.clear();
-    for (int e = 0; e < board->Count(); ++e) {
-        summary.pieces.push_back(board->Place(cluster.StateAt(hardest), e));
+
+    ofLayout.push_back(static_cast<uint32_t>(mUsed));
+    if (mUsed == mOutcomes.size()) mOutcomes.emplace_back();
+    Outcome& outcome = mOutcomes[mUsed++];
+    outcome.hardestFrom.clear();
+    const int64_t hardest =
+        SummariseBoard(*board, cluster, maxClusterSize, outcome.summary, &outcome.hardest);
+    outcome.solvable = hardest >= 0;
+    // Every position met, also of a cluster explored only up to the limit: all of them lie in it.
+    // Sorted, they take a word each; sorted only when a later board of the layout asks, as many never do.
+    outcome.positions.resize(cluster.Reached());
+    for (size_t i = 0; i < cluster.Reached(); ++i) outcome.positions[i] = cluster.StateAt(i);
+    outcome.sorted = false;
+    if (!outcome.solvable) {
+        outcome.summary = {};
+        return false;
     }
+    outcome.hardestFrom.push_back({start, cluster.StateAt(static_cast<size_t>(hardest))});
+    summary = outcome.summary;
     return true;
 }
 
 std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options) {
+    Climber climber;
+    return climber.Climb(seed, options);
+}
+
+std::vector<ClusterSummary> Climber::Climb(uint64_t seed, const ClimbOptions& options) {
     std::mt19937_64 rng(seed);
-    Cluster cluster;
+    Cluster& cluster = mCluster;
+    ClimbMemory& memory = mMemory;
+    memory.Forget();
+    auto summarise = [&](const std::vector<PiecePlace>& pieces, int easierThan, ClusterSummary& summary) {
+        return options.remember
+                   ? memory.Summarise(pieces, cluster, options.maxClusterSize, easierThan, summary)
+                   : Summarise(pieces, cluster, options.maxClusterSize, summary);
+    };
     std::vector<ClusterSummary> met;
     auto keep = [&](const ClusterSummary& s) {
         const int n = static_cast<int>(s.pieces.size());
@@ -121,10 +221,11 @@ std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options) {
 
     ClusterSummary current;
     int evaluations = 1;
-    if (!Summarise(start, cluster, options.maxClusterSize, current)) return met;
+    if (!summarise(start, 0, current)) return met;
     keep(current);
     int stale = 0;
     while (evaluations < options.evaluations && stale < options.patience) {
+        if (options.stop && options.stop->load(std::memory_order_relaxed)) break;
         std::vector<PiecePlace> next = current.pieces;
         const int op = static_cast<int>(rng() % 3);
         const int n = static_cast<int>(next.size());
@@ -139,7 +240,8 @@ std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options) {
         if (!changed) continue;
         ++evaluations;
         ClusterSummary candidate;
-        if (!Summarise(next, cluster, options.maxClusterSize, candidate)) {
+        // Also false for a cluster met before that is easier than this one: turned down as before.
+        if (!summarise(next, current.maxDistance, candidate)) {
             ++stale;
             continue;
         }

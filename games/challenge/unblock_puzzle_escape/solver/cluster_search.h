@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/challenge/unblock_puzzle_escape/solver/board.h"
@@ -35,6 +38,12 @@ struct ClimbOptions {
     size_t maxClusterSize = 60000;
     // Hard clusters are rare, so those met on a step the climb turns down are kept as well.
     int keepRejectedFrom = 24;
+    // Recall the outcome of a cluster met before instead of exploring it again: the same climb, only
+    // quicker (climbs keep returning to boards they tried).
+    bool remember = true;
+    // When set, the climb gives up at its next step and returns what it has met so far: for climbs
+    // run ahead that turn out not to be needed.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // One climb from a random board: mutate the hardest position of the current cluster (add, remove or
@@ -45,5 +54,44 @@ std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options);
 // Summarises the cluster of `pieces` (nothing when the board is invalid, too big or unsolvable).
 bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
                ClusterSummary& summary);
+
+// What one climb has learnt of the clusters it explored. An outcome (too big, unsolvable, or the
+// summary) belongs to the cluster, so a board whose start lies in a cluster met before needs no new
+// exploration; only its hardest position depends on the start, through the order positions are met.
+class ClimbMemory {
+  public:
+    // Summarise for one climb: the same result, except that a cluster met before whose longest
+    // distance is below `easierThan` gives false at once. A climb turns such a board down, and kept
+    // its cluster the first time if it was worth keeping.
+    bool Summarise(const std::vector<PiecePlace>& pieces, Cluster& cluster, size_t maxClusterSize,
+                   int easierThan, ClusterSummary& summary);
+    // Forgets every cluster, for the next climb; keeps the memory.
+    void Forget();
+
+  private:
+    struct Outcome {
+        bool solvable = false;
+        ClusterSummary summary;                            // pieces as met from the first start
+        std::vector<std::pair<State, State>> hardestFrom;  // start -> hardest position met first from it
+        std::vector<State> hardest;                        // the positions furthest from a pass, sorted
+        std::vector<State> positions;                      // every position met
+        bool sorted = false;
+    };
+    std::map<std::string, std::vector<uint32_t>> mLayouts;  // layout -> the outcomes of its boards
+    std::vector<Outcome> mOutcomes;                         // the first mUsed belong to this climb
+    size_t mUsed = 0;
+    std::vector<State> mSpare;  // for sorting
+};
+
+// Climbs one after another on one thread, reusing their working memory.
+class Climber {
+  public:
+    // The same as the free Climb above.
+    std::vector<ClusterSummary> Climb(uint64_t seed, const ClimbOptions& options);
+
+  private:
+    Cluster mCluster;
+    ClimbMemory mMemory;
+};
 
 }  // namespace ChallengeUnblockPuzzleEscape

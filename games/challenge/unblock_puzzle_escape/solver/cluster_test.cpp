@@ -17,10 +17,12 @@ Board BoardOf(std::string_view cells) {
 
 TEST(UnblockCluster, DistancesAreShortestPathsToAPass) {
     // The defining equations of a shortest distance: 0 exactly on passed positions, otherwise one more
-    // than the nearest neighbour; unsolvable positions have no solvable neighbour.
+    // than the nearest neighbour; unsolvable positions have no solvable neighbour. The sparse boards
+    // give blocks long runs of free places, which the sweeps keep once per run.
     for (std::string_view cells :
          {"22.X.....X22..22...C.....C.22..C....", "B.333BB.CX.B..CX2222C..B.B333B.B22..",
-          "BC....BC....BC.333B22X22..BX.B..B22B", "...X.....X..B...22B333..22..B.....B."}) {
+          "BC....BC....BC.333B22X22..BX.B..B22B", "...X.....X..B...22B333..22..B.....B.",
+          "...X.....X..........22..B.....B.....", "...X.....X..C.....C.333.C.....22...."}) {
         const Board board = BoardOf(cells);
         Cluster cluster;
         ASSERT_TRUE(cluster.Explore(board, board.Start()));

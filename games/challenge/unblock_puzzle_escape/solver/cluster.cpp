@@ -16,10 +16,10 @@ constexpr size_t kFirstGuess = 1024;
 template <class Stop>
 [[gnu::always_inline]] inline bool Cluster::Sweep(const Board& board, State from, size_t maxStates,
                                                   Stop&& stop) {
-    maxStates = std::min<size_t>(maxStates, size_t{ClusterIndex::kMaxIndex} + 1);
+    maxStates = std::min<size_t>(maxStates, size_t{StateTable::kMaxIndex} + 1);
     // A sweep with a limit gets room for all it may meet: growing on the way costs more than clearing
     // a table larger than a small cluster needs. Without one, the last sweep's size is the guess.
-    mIndex.Reset(maxStates <= kSizedFor ? maxStates : std::max(mStates.size(), kFirstGuess));
+    mIndex.ClearFor(maxStates <= kSizedFor ? maxStates : std::max(mStates.size(), kFirstGuess));
     mStates.clear();
     mReached.clear();
     mEdgeStart.clear();
@@ -47,14 +47,14 @@ template <class Stop>
                                   board.KeyAfter(here.key, piece, board.Offset(state, piece), offset);
                               const uint32_t fresh = static_cast<uint32_t>(mStates.size());
                               const uint32_t known = mIndex.FindOrInsert(key, fresh);
-                              if (known == ClusterIndex::kMissing) {
+                              if (known == StateTable::kMissing) {
                                   if (mStates.size() >= maxStates) return tooBig = true;
                                   mStates.push_back(next);
                                   mReached.push_back({occupancy, key});
                                   mKey = std::min(mKey, next);
                                   if (stop(next)) return stopped = true;
                               }
-                              mEdges.push_back(known == ClusterIndex::kMissing ? fresh : known);
+                              mEdges.push_back(known == StateTable::kMissing ? fresh : known);
                               return false;
                           });
     }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "games/challenge/unblock_puzzle_escape/solver/board.h"
-#include "games/challenge/unblock_puzzle_escape/solver/cluster_index.h"
 #include "games/challenge/unblock_puzzle_escape/solver/state_table.h"
 
 namespace ChallengeUnblockPuzzleEscape {
@@ -49,7 +48,7 @@ class Cluster {
     template <class Stop>
     bool Sweep(const Board& board, State from, size_t maxStates, Stop&& stop);
 
-    ClusterIndex mIndex;
+    StateTable mIndex;
     std::array<StateKey, Board::kMaxPieces> mRadix{};  // the explored board's, to key IndexOf
     int mPieces = 0;
     std::vector<State> mStates;

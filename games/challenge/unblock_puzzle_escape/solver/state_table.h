@@ -35,6 +35,15 @@ class SlotArray {
         while (slots < mCount * Spread) slots *= 2;
         Reset(slots);
     }
+    // Forgets every entry and makes room for `expected` of them at once, for a search whose size is
+    // known ahead: the generator's cluster sweeps range from a few positions to its size limit in
+    // turn, and a table that follows the last one's size kept growing on the way, which cost more
+    // than clearing one made for the limit.
+    void ClearSlotsFor(size_t expected) {
+        size_t slots = size_t{1} << 10;  // most sweeps are small, and each clears its table
+        while (slots < expected * Spread) slots *= 2;
+        Reset(slots);
+    }
     bool NeedsRoom(size_t more) const { return (mCount + more) * Spread > mSlots.size(); }
     size_t Next(size_t slot) const { return (slot + 1) & mMask; }
 
@@ -79,6 +88,7 @@ class StateTable : public SlotArray<4> {
     static constexpr uint32_t kMaxIndex = (uint32_t{1} << kIndexBits) - 2;
 
     void Clear() { ClearSlots(); }
+    void ClearFor(size_t expected) { ClearSlotsFor(expected); }
 
     // Returns the index stored for the key, or stores `index` (at most kMaxIndex) and returns
     // kMissing when the key is new.

@@ -451,6 +451,33 @@ RowFn RowFor(int flip) {
 }
 #undef ZORVI_ROWS
 
+// A row multiplied 1:1 into the row under it, as the renderer's generic blitter multiplies: each
+// colour channel times the picture's, divided by 255 and rounded down; the alpha under it stays.
+void MultiplyRow(const Uint32* from, Uint32* to, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32((int)0xff000000u);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i pixels = _mm_loadu_si128((const __m128i*)(from + i));
+        const __m128i under = _mm_loadu_si128((const __m128i*)(to + i));
+        const __m128i low =
+            Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(under, zero)));
+        const __m128i high =
+            Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(under, zero)));
+        const __m128i product = _mm_packus_epi16(low, high);
+        _mm_storeu_si128((__m128i*)(to + i),
+                         _mm_or_si128(_mm_andnot_si128(alphaMask, product), _mm_and_si128(alphaMask, under)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const Uint32 picture = from[i], under = to[i];
+        auto channel = [&](int shift) {
+            return ((picture >> shift & 255u) * (under >> shift & 255u) / 255u) << shift;
+        };
+        to[i] = (under & 0xff000000u) | channel(16) | channel(8) | channel(0);
+    }
+}
+
 // The software target, where it may be written into directly: the renderer's own, drawing at
 // scale 1 into no texture. nullptr otherwise.
 SDL_Surface* WritableTarget(SDL_Renderer* ren) {
@@ -489,7 +516,8 @@ bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at) 
     SDL_BlendMode blend;
     Uint8 r, g, b, a;
     if (!target || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != at.w || h != at.h ||
-        SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureBlendMode(texture, &blend) != 0 ||
+        (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_MOD) ||
         SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || (r & g & b) != 255 ||
         SDL_GetTextureAlphaMod(texture, &a) != 0 || a != 255)
         return false;
@@ -504,6 +532,10 @@ bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at) 
             (const Uint32*)((const Uint8*)pixels->pixels + (size_t)(y - placed.y) * pixels->pitch) +
             (part.x - placed.x);
         Uint32* to = (Uint32*)((Uint8*)target->pixels + (size_t)y * target->pitch) + part.x;
+        if (blend == SDL_BLENDMODE_MOD) {
+            MultiplyRow(from, to, part.w);
+            continue;
+        }
 #if defined(ZORVI_TURN_BLIT_WIDE)
         if (HasWideVectors()) {
             BlendRowPlainWide(from, to, part.w);

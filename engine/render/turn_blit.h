@@ -21,7 +21,9 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
 
 // A blended 1:1 copy of such a texture (no colour or alpha modulation) at `at`, its own size, as
 // the renderer's vector blitter blends it, four pixels at a time: what is opaque is copied and what
-// is clear left alone. False, drawing nothing, where it does not apply.
+// is clear left alone. A texture that multiplies (SDL_BLENDMODE_MOD, a kept light laid over water)
+// is multiplied in as the renderer's generic blitter does it. False, drawing nothing, where it does
+// not apply.
 bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at);
 
 }  // namespace engine

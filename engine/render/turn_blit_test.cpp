@@ -170,24 +170,28 @@ TEST_F(TurnBlitTest, BlendsOneToOneAsTheRendererDoes) {
         {"in a moved viewport, clipped", {30, 20, 41, 27}, SDL_Rect{5, 5, 50, 40}, SDL_Rect{20, 10, 120, 90}},
         {"wholly off the target", {200, 50, 41, 27}, {}, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<Uint32> expected, got;
-        for (bool onePass : {false, true}) {
-            Background();
-            if (c.viewport) SDL_RenderSetViewport(renderer, &*c.viewport);
-            if (c.clip) SDL_RenderSetClipRect(renderer, &*c.clip);
-            SDL_SetTextureColorMod(texture.get(), 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture.get(), 255);
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-            if (onePass)
-                ASSERT_TRUE(BlendOneToOne(renderer, texture.get(), c.at));
-            else
-                SDL_RenderCopy(renderer, texture.get(), nullptr, &c.at);
-            (onePass ? got : expected) = Pixels();
+    // Blended, and multiplied in as a kept light over water is.
+    for (SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_MOD})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(blend == SDL_BLENDMODE_MOD ? "multiplied" : "blended");
+            std::vector<Uint32> expected, got;
+            for (bool onePass : {false, true}) {
+                Background();
+                if (c.viewport) SDL_RenderSetViewport(renderer, &*c.viewport);
+                if (c.clip) SDL_RenderSetClipRect(renderer, &*c.clip);
+                SDL_SetTextureColorMod(texture.get(), 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture.get(), 255);
+                SDL_SetTextureBlendMode(texture.get(), blend);
+                if (onePass)
+                    ASSERT_TRUE(BlendOneToOne(renderer, texture.get(), c.at));
+                else
+                    SDL_RenderCopy(renderer, texture.get(), nullptr, &c.at);
+                (onePass ? got : expected) = Pixels();
+            }
+            EXPECT_TRUE(expected == got);
         }
-        EXPECT_TRUE(expected == got);
-    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     // Modulated or not at its own size, it is left to the renderer.
     SDL_SetTextureAlphaMod(texture.get(), 200);
     EXPECT_FALSE(BlendOneToOne(renderer, texture.get(), {10, 10, 41, 27}));

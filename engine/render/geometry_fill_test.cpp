@@ -47,11 +47,7 @@ class GeometryFillTest : public ::testing::Test {
         }
         SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
     }
-    std::vector<Uint32> Pixels() {
-        SDL_RenderPresent(target->renderer);
-        const Uint32* p = (const Uint32*)target->surface->pixels;
-        return std::vector<Uint32>(p, p + kW * kH);
-    }
+    std::vector<Uint32> Pixels() { return target->Pixels(); }
     std::optional<engine::testing::SoftwareTarget> target;
 };
 

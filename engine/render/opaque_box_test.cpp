@@ -88,11 +88,7 @@ TEST(OpaqueBoxTest, ArtCopiedAroundItsOpaqueMiddleGivesTheBlendedPixels) {
             SDL_RenderFillRect(target.renderer, &band);
         }
     };
-    auto pixels = [&] {
-        SDL_RenderPresent(target.renderer);
-        const Uint32* p = (const Uint32*)target.surface->pixels;
-        return std::vector<Uint32>(p, p + 320 * 240);
-    };
+    auto pixels = [&] { return target.Pixels(); };
     struct Case {
         const char* what;
         Rect at;
@@ -175,9 +171,7 @@ TEST(OpaqueBoxTest, AStillMeshsPictureIsCopiedAroundItsOpaqueMiddleWithTheSamePi
         else
             SDL_RenderGeometry(target.renderer, nullptr, slab.data(), (int)slab.size(), indices.data(),
                                (int)indices.size());
-        SDL_RenderPresent(target.renderer);
-        const Uint32* p = (const Uint32*)target.surface->pixels;
-        return std::vector<Uint32>(p, p + 320 * 240);
+        return target.Pixels();
     };
     GeometryCache cache;
     const std::vector<Uint32> expected = draw(false, cache);
@@ -213,9 +207,7 @@ TEST(OpaqueBoxTest, PicturesThatDoNotSimplyBlendAreCopiedWhole) {
             EXPECT_TRUE(CopyAroundOpaqueBox(target.renderer, texture.get(), at, box));
         else
             SDL_RenderCopy(target.renderer, texture.get(), nullptr, &at);
-        SDL_RenderPresent(target.renderer);
-        const Uint32* p = (const Uint32*)target.surface->pixels;
-        return std::vector<Uint32>(p, p + 240 * 180);
+        return target.Pixels();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

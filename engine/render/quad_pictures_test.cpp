@@ -74,11 +74,7 @@ class QuadPicturesTest : public ::testing::Test {
         }
         SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
     }
-    std::vector<Uint32> Pixels() {
-        SDL_RenderPresent(target->renderer);
-        const Uint32* p = (const Uint32*)target->surface->pixels;
-        return std::vector<Uint32>(p, p + kW * kH);
-    }
+    std::vector<Uint32> Pixels() { return target->Pixels(); }
     // The mesh as the renderer fills it, then as `pictures` draws it, each over the background.
     std::pair<std::vector<Uint32>, std::vector<Uint32>> DrawBoth(QuadPictures& pictures, SDL_Texture* art,
                                                                  const std::vector<SDL_Vertex>& v,

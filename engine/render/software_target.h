@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 
@@ -32,6 +34,13 @@ class SoftwareTarget {
     SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 
     bool ok() const { return mVideo && renderer; }
+
+    // What has been drawn so far, once what the renderer queued has landed: every pixel, row by row.
+    std::vector<Uint32> Pixels() const {
+        SDL_RenderPresent(renderer);
+        const Uint32* p = (const Uint32*)surface->pixels;
+        return std::vector<Uint32>(p, p + surface->w * surface->h);
+    }
 
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;

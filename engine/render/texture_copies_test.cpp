@@ -53,11 +53,7 @@ class TextureCopiesTest : public ::testing::Test {
         }
         SDL_RenderSetClipRect(renderer, clip);
     }
-    std::vector<Uint32> Pixels() {
-        SDL_RenderPresent(renderer);
-        const Uint32* p = (const Uint32*)surface->pixels;
-        return std::vector<Uint32>(p, p + surface->w * surface->h);
-    }
+    std::vector<Uint32> Pixels() { return target->Pixels(); }
     static void Tint(SDL_Texture* tex, Uint8 alpha) {
         SDL_SetTextureAlphaMod(tex, alpha);
         SDL_SetTextureColorMod(tex, 255, 220, 180);

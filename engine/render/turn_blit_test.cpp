@@ -50,11 +50,7 @@ class TurnBlitTest : public ::testing::Test {
             SDL_RenderFillRect(renderer, &band);
         }
     }
-    std::vector<Uint32> Pixels() {
-        SDL_RenderPresent(renderer);
-        const Uint32* p = (const Uint32*)target->surface->pixels;
-        return std::vector<Uint32>(p, p + target->surface->w * target->surface->h);
-    }
+    std::vector<Uint32> Pixels() { return target->Pixels(); }
     struct Copy {
         SDL_FRect dst;
         double angle;

@@ -25,7 +25,6 @@ class TextureCopiesTest : public ::testing::Test {
     void SetUp() override {
         target.emplace(160, 120);
         ASSERT_TRUE(target->ok()) << SDL_GetError();
-        surface = target->surface;
         renderer = target->renderer;
         // Art with soft edges and translucent parts: every channel varies across it.
         SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, RenderDevice::kPixelFormat));
@@ -69,7 +68,6 @@ class TextureCopiesTest : public ::testing::Test {
         return Pixels();
     }
     std::optional<engine::testing::SoftwareTarget> target;
-    SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     TexturePtr texture;
     StretchCache cache;

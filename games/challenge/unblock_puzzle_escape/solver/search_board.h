@@ -46,6 +46,14 @@ class SearchBoard {
         return (state & mPieces[piece].keep) | State(slide & 7) << (3 * piece);
     }
 
+    static uint32_t Only(int piece) { return piece == Board::kNoPiece ? 0 : 1u << piece; }
+
+    // The pieces a search may leave out after a slide of `piece` (kNoPiece: none): the piece itself,
+    // and every lower-numbered piece lying along its direction on another line. Such a piece never
+    // shares a cell of the other's line, so its slides and the last one commute; the search takes
+    // those pairs only in the order higher piece last.
+    uint32_t SkipAfter(int piece) const { return piece == Board::kNoPiece ? 0 : mSkipAfter[piece]; }
+
     explicit SearchBoard(const Board& board) {
         mCount = board.Count();
         mHorizontalCount = board.HorizontalCount();
@@ -56,6 +64,13 @@ class SearchBoard {
             p.keep = ~(State{7} << (3 * i));
             p.tag = uint64_t(i) * 0x0100010001000100ull;
             for (int o = 0; o + board.Length(i) <= Board::kSide; ++o) p.masks[o] = board.Mask(i, o);
+        }
+        for (int i = 0; i < mCount; ++i) {
+            mSkipAfter[i] = 1u << i;
+            for (int j = 0; j < i; ++j) {
+                if (board.IsHorizontal(j) == board.IsHorizontal(i) && board.Line(j) != board.Line(i))
+                    mSkipAfter[i] |= 1u << j;
+            }
         }
         mBeeShift = 3 * board.Bee();
         mBeeColumn = board.BeeColumn();
@@ -75,10 +90,11 @@ class SearchBoard {
         }
     }
 
-    // The slides ForEachMove(state, occ, skip, ...) makes, in its order, written to `out` (room for
-    // kMaxSlides + 3); returns how many. Each piece stores all four slides it might have in one word and
+    // The slides ForEachMove(state, occ, piece, ...) makes, in its order, written to `out` (room for
+    // kMaxSlides + 3), leaving out every piece whose bit is set in `skip` (Only(piece) for just the one);
+    // returns how many. Each piece stores all four slides it might have in one word and
     // counts only its real ones, so listing them takes no branch.
-    [[gnu::always_inline]] int ListSlides(State state, CellMask occ, int skip, Slide* out) const {
+    [[gnu::always_inline]] int ListSlides(State state, CellMask occ, uint32_t skip, Slide* out) const {
         int n = 0;
         for (int i = 0; i < mHorizontalCount; ++i) {
             const Piece& p = mPieces[i];
@@ -139,10 +155,11 @@ class SearchBoard {
         CellMask escape[Board::kSide][2];
     };
 
-    [[gnu::always_inline]] static int Write(int i, const Piece& p, uint64_t lanes, int skip, Slide* out) {
+    [[gnu::always_inline]] static int Write(int i, const Piece& p, uint64_t lanes, uint32_t skip,
+                                            Slide* out) {
         const uint64_t slides = (lanes & ~uint64_t{0xf000}) | p.tag;
         __builtin_memcpy(out, &slides, sizeof slides);
-        return static_cast<int>(lanes >> 12 & 7) & -static_cast<int>(i != skip);
+        return static_cast<int>(lanes >> 12 & 7) & (static_cast<int>(skip >> i & 1) - 1);
     }
 
     int mCount = 0;
@@ -151,6 +168,7 @@ class SearchBoard {
     int mBeeColumn = 0;
     int mCrossingCount = 0;
     std::array<Piece, Board::kMaxPieces> mPieces{};
+    std::array<uint32_t, Board::kMaxPieces> mSkipAfter{};
     std::array<CellMask, Board::kSide> mBelowBee{};
     std::array<Crossing, Board::kMaxPieces> mCrossing{};
 };

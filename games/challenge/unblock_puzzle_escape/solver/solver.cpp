@@ -80,6 +80,14 @@ std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
     // in bucket f costs at most f slides, and any cheaper goal would have come from an earlier
     // bucket. So the first passed position generated is an optimal one. Within a bucket the newest
     // goes first: that follows one line down to a pass instead of widening the whole layer.
+    //
+    // A position's slides leave out the lower pieces that commute with the slide that brought it there
+    // (SearchBoard::SkipAfter), which loses no position at its fewest slides. Say X, at d slides, were
+    // generated from none of its parents at d - 1; take the parent Y from which X is reached by the
+    // highest piece m. Y was expanded after a slide of some piece r, higher than m, whose line m's does
+    // not touch. Then X is also the parent Y-before-r plus m (at d - 1 slides, no more: X is one slide
+    // away) plus r: a parent reaching X by a piece higher than m, against the choice of Y. Every
+    // parent of X at d - 1 has a total no higher than X's, so it is expanded before X is needed.
     State goal = 0;
     unsigned goalDepth = DepthTable::kMissing;
     bool stop = false;
@@ -98,8 +106,8 @@ std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
             SearchBoard::Slide slides[SearchBoard::kMaxSlides + 3];
             State children[SearchBoard::kMaxSlides];
             size_t homes[SearchBoard::kMaxSlides];
-            const int count = search.ListSlides(
-                state, open.occupancy, skip == kNoSkip ? Board::kNoPiece : static_cast<int>(skip), slides);
+            const int last = skip == kNoSkip ? Board::kNoPiece : static_cast<int>(skip);
+            const int count = search.ListSlides(state, open.occupancy, search.SkipAfter(last), slides);
             mStats.generated += count;
             mDepths.Reserve(count);
             // Every probe's slot asked for first, so their waits overlap.
@@ -176,7 +184,8 @@ std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
         SearchBoard::Slide slides[SearchBoard::kMaxSlides + 3];
         StateKey keys[SearchBoard::kMaxSlides];
         size_t homes[SearchBoard::kMaxSlides];
-        const int count = search.ListSlides(here.state, here.occupancy, SkipOf(here.piece), slides);
+        const int count =
+            search.ListSlides(here.state, here.occupancy, SearchBoard::Only(SkipOf(here.piece)), slides);
         mSeen.Reserve(count);
         for (int k = 0; k < count; ++k) {
             const int piece = SearchBoard::PieceOf(slides[k]);

@@ -270,7 +270,7 @@ TEST(UnblockBoard, SearchCopyListsTheSameSlidesAndBounds) {
                 board.ForEachMove(state, occ, skip,
                                   [&](State next, int, int) { return expected.push_back(next), false; });
                 SearchBoard::Slide slides[SearchBoard::kMaxSlides + 3];
-                const int count = search.ListSlides(state, occ, skip, slides);
+                const int count = search.ListSlides(state, occ, SearchBoard::Only(skip), slides);
                 std::vector<State> listed;
                 for (int k = 0; k < count; ++k) {
                     const State next = search.After(state, slides[k]);

@@ -10,6 +10,8 @@ namespace ChallengeUnblockPuzzleEscape {
 
 // kSlideList[length - 2][offset * 64 + occupied cells of the line]: every offset the piece can slide
 // to, one 16-bit lane each in ForEachMove's order, and how many there are in bits 12-14 of the first.
+// The range reads only the cells outside the piece, so the line may be taken with the piece's own cells
+// in it: the search does, and saves clearing them for every piece of every position.
 using SlideListTable = std::array<std::array<uint64_t, kBoardSide * 64>, 2>;
 constexpr SlideListTable MakeSlideList() {
     SlideListTable table{};
@@ -99,14 +101,14 @@ class SearchBoard {
         for (int i = 0; i < mHorizontalCount; ++i) {
             const Piece& p = mPieces[i];
             const unsigned at = (state >> (3 * i)) & 7;
-            const unsigned line = ((occ & ~p.masks[at]) >> p.lineShift) & 63;
+            const unsigned line = (occ >> p.lineShift) & 63;
             n += Write(i, p, p.list[at * 64 + line], skip, out + n);
         }
         for (int i = mHorizontalCount; i < mCount; ++i) {
             const Piece& p = mPieces[i];
             const unsigned at = (state >> (3 * i)) & 7;
             // A column's cells stand six bits apart; one multiplication gathers them side by side.
-            const unsigned line = ((((occ & ~p.masks[at]) >> p.lineShift) & kColumn) * kGather >> 25) & 63;
+            const unsigned line = (((occ >> p.lineShift) & kColumn) * kGather >> 25) & 63;
             n += Write(i, p, p.list[at * 64 + line], skip, out + n);
         }
         return n;

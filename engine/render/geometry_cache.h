@@ -13,6 +13,12 @@ namespace engine {
 // frame anew. Opaque triangles that have not changed since the last frame (a mat, a bank, a
 // rail) are drawn once onto transparent pixels and the picture is copied 1:1 after: the same
 // pixels. Translucent ones are left to the renderer, which blends them where they overlap.
+// The part of an outW x outH target a picture of still triangles reaching from (x0, y0) to
+// (x1, y1) is made for. Moved by whole pixels into it, triangles fill the same pixels, but only
+// where no corner crosses zero on the way (the renderer rounds corners toward it): a mesh reaching
+// past the top or left is drawn where it stands. w 0 when none of it is on the target.
+SDL_Rect StillPictureArea(float x0, float y0, float x1, float y1, int outW, int outH);
+
 class GeometryCache {
   public:
     // Draws the triangles (as SDL_RenderGeometry would), from the kept picture where it can.

@@ -28,6 +28,9 @@ void MeshRenderer::Draw(const Camera& cam) {
         in[i].color = (i < mesh.colors.size() ? mesh.colors[i] : Color{}) * m.color;
         in[i].uv = i < mesh.uv.size() ? mesh.uv[i] + off : Vec2{};
     }
+    if (scrollByWholePixels && tex && m.repeatTexture && !m.multiply && !cullBackFaces &&
+        mScrolled.Draw(ren, m.texture, in, mesh.triangles))
+        return;
     const std::vector<UvVertex>* verts = &in;
     const std::vector<int>* tris = &mesh.triangles;
     std::vector<UvVertex> wrapped;

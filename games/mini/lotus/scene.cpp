@@ -34,10 +34,10 @@ namespace {
 const std::string kArt = "Games/Mini/Lotus/";
 constexpr const char* kPlopRecipe = "water_plop";
 constexpr int kPlopTakes = 6;
-// Draw order, back to front: water, the light on it, the shade under the shore, pad shadows, the
-// shore and what grows on it, pads, blossoms.
-constexpr int kWaterOrder = 0, kLightOrder = 1, kShadeOrder = 2, kShadowOrder = 3, kBankOrder = 4,
-              kBankDecorOrder = 5, kLeafOrder = 6, kBlossomOrder = 7;
+// Draw order, back to front: water, the shade under the shore, pad shadows, the shore and what
+// grows on it, pads, blossoms.
+constexpr int kWaterOrder = 0, kShadeOrder = 1, kShadowOrder = 2, kBankOrder = 3, kBankDecorOrder = 4,
+              kLeafOrder = 5, kBlossomOrder = 6;
 constexpr int kOutlinePoints = 72;
 constexpr float kBankWidth = 0.55f;
 // World units per tile of the water texture.
@@ -119,12 +119,12 @@ void BuildPond(GameObject* root, const std::vector<Vec2>& shore) {
     // covered, and no corner reaches past the bank.
     const Mesh grid =
         GridMesh(shore, kWaterTile / 10, 0.23f, kWaterTile, {b.x + b.w * 0.3f, b.y + b.h * 0.7f}, 0.8f);
-    // The drifting texture is filled anew every frame, which the software renderer does several
-    // times faster in one colour; the light, which holds still, is laid over it as a kept picture
-    // that multiplies it.
+    // The drifting texture, shaded by the light, is copied by whole pixels over the pond where the
+    // renderer has no GPU: filled triangle by triangle it would cost a good part of every frame.
+    // Every triangle is filled where it is drawn as triangles, so the texture's cuts leave no seams.
     surface->mesh = grid;
-    surface->mesh.colors.clear();
     surface->fillEveryTriangle = true;
+    surface->scrollByWholePixels = true;
     surface->material->texture = Resources::Load<Sprite>(kArt + "water");
     surface->material->textureSize = 384;
     surface->material->repeatTexture = true;
@@ -132,15 +132,6 @@ void BuildPond(GameObject* root, const std::vector<Vec2>& shore) {
     // Slow enough to feel like a breeze on the water, not a current.
     drift->scrollSpeedX = 0.012f;
     drift->scrollSpeedY = 0.007f;
-
-    GameObject* light = root->AddChild("WaterLight");
-    light->transform().SetLocalPosition({0, 0, 1.9f});
-    auto* lightMesh = light->AddComponent<MeshRenderer>();
-    lightMesh->sortingOrder = kLightOrder;
-    lightMesh->mesh = grid;
-    lightMesh->mesh.uv.clear();
-    lightMesh->material->multiply = true;
-
     GameObject* shade = root->AddChild("ShoreShade");
     shade->transform().SetLocalPosition({0, 0, 1.8f});
     auto* shadeMesh = shade->AddComponent<MeshRenderer>();

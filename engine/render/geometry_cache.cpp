@@ -116,13 +116,8 @@ bool GeometryCache::Make(SDL_Renderer* ren) {
     SDL_RenderGetScale(ren, &sx, &sy);
     int outW, outH;
     if (sx != 1 || sy != 1 || SDL_GetRendererOutputSize(ren, &outW, &outH) != 0) return false;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (int i : mIndices) {
-        if (i < 0 || i >= (int)mVertices.size()) return false;
-        const SDL_FPoint p = mVertices[i].position;
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    const SDL_Rect area = StillPictureArea(x0, y0, x1, y1, outW, outH);
+    SDL_Rect area;
+    if (!StillPictureArea(mVertices, mIndices, outW, outH, area)) return false;
     if (area.w <= 0) {
         mPicture.reset();  // wholly off the target
         return true;

@@ -151,13 +151,8 @@ bool ScrolledTexture::Make(const std::vector<UvVertex>& vertices) {
         if (v.color.A8() != 255) return false;
         white = white && v.color.R8() == 255 && v.color.G8() == 255 && v.color.B8() == 255;
     }
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (int i : mTriangles) {
-        if (i < 0 || i >= (int)vertices.size()) return false;
-        const Vec2 p = vertices[i].position;
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    const SDL_Rect area = StillPictureArea(x0, y0, x1, y1, mOutW, mOutH);
+    SDL_Rect area;
+    if (!StillPictureArea(vertices, mTriangles, mOutW, mOutH, area)) return false;
     if (area.w <= 0) return true;  // wholly off the target
     const int ox = area.x, oy = area.y, w = area.w, h = area.h;
     SurfacePtr scratch(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat));

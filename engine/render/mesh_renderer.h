@@ -52,7 +52,8 @@ class MeshRenderer : public Renderer2D {
     // Draws an opaque repeating texture whose offset drifts, on a mesh that holds still on screen
     // with the texture square to it, as the art rasterised at its tile's size on screen and
     // copied shifted by whole pixels (see ScrolledTexture) on the software renderer: the drift
-    // steps a pixel at a time. Elsewhere it is drawn as usual.
+    // steps a pixel at a time. Elsewhere on the software renderer the texture is filled in one
+    // colour and opaque colours are multiplied over it after, which is quicker than filling both.
     bool scrollByWholePixels = false;
     void Draw(const Camera& camera) override;
 
@@ -60,6 +61,7 @@ class MeshRenderer : public Renderer2D {
     GeometryCache mGeometry;
     QuadPictures mQuads;
     ScrolledTexture mScrolled;
+    GeometryCache mLight;  // the colours multiplied in apart from the texture
 };
 
 }  // namespace engine

@@ -205,11 +205,12 @@ TEST_F(ScrolledMeshTest, TheTileIsCopiedAtItsScreenSizeShiftedByTheOffsetInWhole
     }
 }
 
-TEST_F(ScrolledMeshTest, WhereACopyDoesNotApplyTheMeshIsDrawnTheUsualWay) {
+TEST_F(ScrolledMeshTest, WhereACopyDoesNotApplyTheTextureIsFilledAndOpaqueColoursMultipliedOverIt) {
     struct Case {
         const char* what;
         std::function<void()> set;
         int frames;
+        bool lightApart = true;  // false: filled in its colours at once
     } cases[] = {
         {"a target not handed over", [] { RenderDevice::SetSoftwareSurface(nullptr); }, 3},
         {"copies not kept", [] { RenderDevice::SetKeepCopies(false); }, 3},
@@ -218,7 +219,7 @@ TEST_F(ScrolledMeshTest, WhereACopyDoesNotApplyTheMeshIsDrawnTheUsualWay) {
          [&] {
              water->material->color = {1, 1, 1, 0.5f};
          },
-         3},
+         3, false},
         {"the texture turned on the mesh",
          [&] {
              for (Vec2& uv : water->mesh.uv) uv = {uv.y, -uv.x};
@@ -237,16 +238,28 @@ TEST_F(ScrolledMeshTest, WhereACopyDoesNotApplyTheMeshIsDrawnTheUsualWay) {
          3},
         {"a mesh not yet still for long", [] {}, 2},
     };
+    // The usual drawing: the texture in one colour, and where the colours are opaque a second mesh
+    // of them that multiplies it; else the mesh filled in its colours at once.
+    auto usual = [&](bool lightApart) {
+        water->scrollByWholePixels = false;
+        if (!lightApart) return;
+        auto* light = scene->CreateObject("Light")->AddComponent<MeshRenderer>();
+        light->sortingOrder = water->sortingOrder + 1;
+        light->mesh = water->mesh;
+        light->mesh.uv.clear();
+        light->material->multiply = true;
+        water->mesh.colors.clear();
+    };
     // Where it applies, the copy does differ from the usual drawing (the texture is sampled from
     // a bigger picture there), so the same pixels below mean it was not used.
-    std::vector<Uint32> apart[2];
+    std::vector<Uint32> differ[2];
     for (bool scrolled : {false, true}) {
         Build();
         water->material->mainTextureOffset = {0.37f, 0.21f};
-        water->scrollByWholePixels = scrolled;
-        apart[scrolled] = Frames(3);
+        if (!scrolled) usual(true);
+        differ[scrolled] = Frames(3);
     }
-    EXPECT_NE(apart[0], apart[1]);
+    EXPECT_NE(differ[0], differ[1]);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<Uint32> drawn[2];
@@ -254,7 +267,7 @@ TEST_F(ScrolledMeshTest, WhereACopyDoesNotApplyTheMeshIsDrawnTheUsualWay) {
             Build();
             water->material->mainTextureOffset = {0.37f, 0.21f};
             c.set();
-            water->scrollByWholePixels = scrolled;
+            if (!scrolled) usual(c.lightApart);
             drawn[scrolled] = Frames(scrolled ? c.frames : 3);
             RenderDevice::SetKeepCopies(true);
             RenderDevice::SetSoftwareSurface(target.surface);

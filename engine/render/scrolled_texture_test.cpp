@@ -176,9 +176,15 @@ TEST_F(ScrolledMeshTest, TheTileIsCopiedAtItsScreenSizeShiftedByTheOffsetInWhole
     int covered = 0;
     for (Uint32 p : cover) covered += p != kBackground;
     ASSERT_GT(covered, 15000);
-    // Still offsets, a slow drift's fraction of a pixel, large ones either way, an hour's drift.
-    const Vec2 offsets[] = {{0, 0},         {0.3f, -0.7f},        {0.0131f, 0.0077f},
-                            {-2.26f, 5.5f}, {1234.02f, -777.78f}, {3600 * 0.012f, 3600 * 0.007f}};
+    // Still offsets, a slow drift's fraction of a pixel, large ones either way, an hour's drift
+    // and ten hours'.
+    const Vec2 offsets[] = {{0, 0},
+                            {0.3f, -0.7f},
+                            {0.0131f, 0.0077f},
+                            {-2.26f, 5.5f},
+                            {1234.02f, -777.78f},
+                            {3600 * 0.012f, 3600 * 0.007f},
+                            {36000 * 0.012f, 36000 * 0.007f}};
     for (Vec2 off : offsets) {
         SCOPED_TRACE(::testing::Message() << off.x << ", " << off.y);
         water->material->mainTextureOffset = off;

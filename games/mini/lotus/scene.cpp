@@ -108,6 +108,20 @@ void BuildLeaf(GameObject* pads, GameObject* shadows, Vec3 home, int index) {
     lotus->shadowSize = 0.16f;  // the sun high and a little to the left
 }
 
+// A band round the pond under `parent`, in arcs: each is kept as a picture of its own, so drawing
+// it covers the band rather than the whole box round the pond.
+void AddRing(GameObject* parent, const std::vector<Vec2>& inner, const std::vector<Vec2>& outer,
+             Color innerColor, Color outerColor, int order, bool translucent) {
+    constexpr int kArcs = 12;
+    const int n = (int)inner.size(), per = (n + kArcs - 1) / kArcs;
+    for (int first = 0; first < n; first += per) {
+        auto* arc = parent->AddChild("Arc")->AddComponent<MeshRenderer>();
+        arc->sortingOrder = order;
+        arc->keepTranslucentPicture = translucent;
+        arc->mesh = RingMesh(inner, outer, innerColor, outerColor, first, std::min(per, n - first));
+    }
+}
+
 void BuildPond(GameObject* root, const std::vector<Vec2>& shore) {
     GameObject* water = root->AddChild("Water");
     water->transform().SetLocalPosition({0, 0, 2});
@@ -134,18 +148,13 @@ void BuildPond(GameObject* root, const std::vector<Vec2>& shore) {
     drift->scrollSpeedY = 0.007f;
     GameObject* shade = root->AddChild("ShoreShade");
     shade->transform().SetLocalPosition({0, 0, 1.8f});
-    auto* shadeMesh = shade->AddComponent<MeshRenderer>();
-    shadeMesh->sortingOrder = kShadeOrder;
     // It holds still: kept as a picture rather than blended triangle by triangle every frame.
-    shadeMesh->keepTranslucentPicture = true;
-    shadeMesh->mesh =
-        RingMesh(Offset(shore, -0.45f), shore, Color::RGB(0x1d3b36, 0), Color::RGB(0x1d3b36, 0.35f));
+    AddRing(shade, Offset(shore, -0.45f), shore, Color::RGB(0x1d3b36, 0), Color::RGB(0x1d3b36, 0.35f),
+            kShadeOrder, true);
 
     GameObject* bank = root->AddChild("Bank");
     bank->transform().SetLocalPosition({0, 0, 1});
-    auto* bankMesh = bank->AddComponent<MeshRenderer>();
-    bankMesh->sortingOrder = kBankOrder;
-    bankMesh->mesh = RingMesh(shore, Offset(shore, kBankWidth), Color::RGB(0x7c6e4b), kGrass);
+    AddRing(bank, shore, Offset(shore, kBankWidth), Color::RGB(0x7c6e4b), kGrass, kBankOrder, false);
     // The edge the pads are sent home by.
     GameObject* edge = root->AddChild("Edge");
     auto* edgeCollider = edge->AddComponent<EdgeCollider2D>(shore, true);

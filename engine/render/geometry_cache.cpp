@@ -52,6 +52,12 @@ bool Fill(SDL_Renderer* ren, SDL_Texture* texture, const std::vector<SDL_Vertex>
 }
 }  // namespace
 
+SDL_Rect StillPictureArea(float x0, float y0, float x1, float y1, int outW, int outH) {
+    if (!(x1 > 0 && y1 > 0 && x0 < outW && y0 < outH)) return {0, 0, 0, 0};
+    const int ox = x0 >= 0 ? (int)std::floor(x0) : 0, oy = y0 >= 0 ? (int)std::floor(y0) : 0;
+    return {ox, oy, std::min((int)std::ceil(x1) + 2, outW) - ox, std::min((int)std::ceil(y1) + 2, outH) - oy};
+}
+
 bool GeometryCache::Draw(SDL_Renderer* ren, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
     mDrewPicture = false;
@@ -110,23 +116,13 @@ bool GeometryCache::Make(SDL_Renderer* ren) {
     SDL_RenderGetScale(ren, &sx, &sy);
     int outW, outH;
     if (sx != 1 || sy != 1 || SDL_GetRendererOutputSize(ren, &outW, &outH) != 0) return false;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (int i : mIndices) {
-        if (i < 0 || i >= (int)mVertices.size()) return false;
-        const SDL_FPoint p = mVertices[i].position;
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    if (!(x1 > 0 && y1 > 0 && x0 < outW && y0 < outH)) {
+    SDL_Rect area;
+    if (!StillPictureArea(mVertices, mIndices, outW, outH, area)) return false;
+    if (area.w <= 0) {
         mPicture.reset();  // wholly off the target
         return true;
     }
-    // Moved by whole pixels the triangles fill the same pixels, but only where no corner crosses
-    // zero on the way (the renderer rounds corners toward it); a mesh reaching past the top or
-    // left is drawn where it stands.
-    const int ox = x0 >= 0 ? (int)std::floor(x0) : 0, oy = y0 >= 0 ? (int)std::floor(y0) : 0;
-    const int w = std::min((int)std::ceil(x1) + 2, outW) - ox,
-              h = std::min((int)std::ceil(y1) + 2, outH) - oy;
-    if (w <= 0 || h <= 0) return false;
+    const int ox = area.x, oy = area.y, w = area.w, h = area.h;
     SurfacePtr scratch(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RenderDevice::kPixelFormat));
     if (!scratch) return false;
     // Multiplied, a pixel the triangles leave must be white to leave what lies under it as it is.

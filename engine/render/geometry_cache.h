@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -13,6 +15,26 @@ namespace engine {
 // frame anew. Opaque triangles that have not changed since the last frame (a mat, a bank, a
 // rail) are drawn once onto transparent pixels and the picture is copied 1:1 after: the same
 // pixels. Translucent ones are left to the renderer, which blends them where they overlap.
+// The part of an outW x outH target a picture of still triangles reaching from (x0, y0) to
+// (x1, y1) is made for. Moved by whole pixels into it, triangles fill the same pixels, but only
+// where no corner crosses zero on the way (the renderer rounds corners toward it): a mesh reaching
+// past the top or left is drawn where it stands. w 0 when none of it is on the target.
+SDL_Rect StillPictureArea(float x0, float y0, float x1, float y1, int outW, int outH);
+// The same for the triangles `indices` name (any vertex with a `position` of x and y); false where
+// an index is out of range.
+template <typename Vertex>
+bool StillPictureArea(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int outW,
+                      int outH, SDL_Rect& area) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i : indices) {
+        if (i < 0 || i >= (int)vertices.size()) return false;
+        const auto p = vertices[i].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    area = StillPictureArea(x0, y0, x1, y1, outW, outH);
+    return true;
+}
+
 class GeometryCache {
   public:
     // Draws the triangles (as SDL_RenderGeometry would), from the kept picture where it can.

@@ -1,6 +1,7 @@
 // Mesh drawing: object space -> world -> viewport pixels.
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -27,6 +28,23 @@ void MeshRenderer::Draw(const Camera& cam) {
                           Screen::height() - s.y + RenderDevice::viewportY()};
         in[i].color = (i < mesh.colors.size() ? mesh.colors[i] : Color{}) * m.color;
         in[i].uv = i < mesh.uv.size() ? mesh.uv[i] + off : Vec2{};
+    }
+    if (scrollByWholePixels && tex && m.repeatTexture && !m.multiply && !cullBackFaces &&
+        mScrolled.Draw(ren, m.texture, in, mesh.triangles))
+        return;
+    // Not copied, the texture is filled several times faster in one colour by the software
+    // renderer: opaque colours are then multiplied in after it, kept as a picture while they hold.
+    std::vector<SDL_Vertex> light;
+    if (scrollByWholePixels && tex && RenderDevice::isSoftware() && !m.multiply && m.color.A8() == 255 &&
+        !mesh.colors.empty() &&
+        std::all_of(mesh.colors.begin(), mesh.colors.end(), [](const Color& c) { return c.A8() == 255; })) {
+        light.resize(in.size());
+        for (size_t i = 0; i < in.size(); ++i) {
+            const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{};
+            light[i].position = {in[i].position.x, in[i].position.y};
+            light[i].color = {c.R8(), c.G8(), c.B8(), 255};
+            in[i].color = m.color;
+        }
     }
     const std::vector<UvVertex>* verts = &in;
     const std::vector<int>* tris = &mesh.triangles;
@@ -77,6 +95,20 @@ void MeshRenderer::Draw(const Camera& cam) {
     if (!(keepQuadPictures && mQuads.Draw(ren, tex, out, idx))) mGeometry.Draw(ren, tex, out, idx);
     if (m.multiply) {
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(ren, drawBlend);
+    }
+    if (!light.empty()) {
+        std::vector<int> lightTris;
+        lightTris.reserve(mesh.triangles.size());
+        for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+            const int a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2],
+                      k = (int)light.size();
+            if (a >= 0 && a < k && b >= 0 && b < k && c >= 0 && c < k)
+                lightTris.insert(lightTris.end(), {a, b, c});
+        }
+        SDL_GetRenderDrawBlendMode(ren, &drawBlend);
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_MOD);
+        mLight.Draw(ren, nullptr, light, lightTris);
         SDL_SetRenderDrawBlendMode(ren, drawBlend);
     }
 }

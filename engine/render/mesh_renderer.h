@@ -8,6 +8,7 @@
 #include "engine/render/geometry_cache.h"
 #include "engine/render/quad_pictures.h"
 #include "engine/render/renderer2d.h"
+#include "engine/render/scrolled_texture.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -48,11 +49,19 @@ class MeshRenderer : public Renderer2D {
     bool fillEveryTriangle = false;
     // Keeps a still translucent mesh as a picture too (see GeometryCache::SetKeepTranslucent).
     bool keepTranslucentPicture = false;
+    // Draws an opaque repeating texture whose offset drifts, on a mesh that holds still on screen
+    // with the texture square to it, as the art rasterised at its tile's size on screen and
+    // copied shifted by whole pixels (see ScrolledTexture) on the software renderer: the drift
+    // steps a pixel at a time. Elsewhere on the software renderer the texture is filled in one
+    // colour and opaque colours are multiplied over it after, which is quicker than filling both.
+    bool scrollByWholePixels = false;
     void Draw(const Camera& camera) override;
 
   private:
     GeometryCache mGeometry;
     QuadPictures mQuads;
+    ScrolledTexture mScrolled;
+    GeometryCache mLight;  // the colours multiplied in apart from the texture
 };
 
 }  // namespace engine

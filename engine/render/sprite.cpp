@@ -193,6 +193,11 @@ SDL_Texture* Sprite::TextureFor(int w, int h) {
     return tex;
 }
 
+SurfacePtr Sprite::Rasterize(int w, int h) const {
+    if (!mRaster || w <= 0 || h <= 0) return nullptr;
+    return SurfacePtr(mRaster(w, h));
+}
+
 SDL_Texture* Sprite::StretchedTexture(SDL_Texture* texture, int w, int h) {
     return mGeneration == RenderDevice::generation() ? mStretched.Get(texture, w, h) : nullptr;
 }

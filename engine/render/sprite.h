@@ -50,6 +50,9 @@ class Sprite {
     // it only starts rasterising that size in the background (art that allows it) and gives
     // nullptr; drawn for real, it takes that result, waiting for it if need be.
     SDL_Texture* TextureFor(int w, int h);
+    // The art drawn at exactly w x h pixels, unbucketed and kept by no one but the caller (a
+    // repeating tile must be its on-screen size to the pixel); nullptr on failure.
+    SurfacePtr Rasterize(int w, int h) const;
     // Starts rasterising the art at about w x h pixels on a background thread, for a first draw at
     // that size to take: a screen's largest picture is made while the screen is still being built.
     // Nothing when that size is held already or the art must be rasterised where it is drawn.

@@ -613,4 +613,16 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
     return true;
 }
 
+SDL_Surface* WritableSoftwareTarget(SDL_Renderer* ren) {
+    return WritableTarget(ren);
+}
+
+bool WritableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, SDL_Rect& clip) {
+    return DrawableArea(ren, target, view, clip);
+}
+
+void MultiplyPixels(const Uint32* from, Uint32* to, int n) {
+    MultiplyRow(from, to, n);
+}
+
 }  // namespace engine

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -48,6 +51,40 @@ TEST(LotusLayoutTest, EveryPadAtHomeClearsTheShoreAndItsNeighboursAtItsLargest) 
                 EXPECT_GT(Vec2::Distance(home, layout.homes[j].xy()), 2 * biggest + 0.05f)
                     << i << " and " << j;
         }
+    }
+}
+
+TEST(LotusShapeTest, ARingDrawnInArcsIsTheWholeRingsPiecesEachOnce) {
+    // The bank and the shade are drawn in arcs: together they must be the band, no gap, no overlap.
+    const std::vector<Vec2> shore = MiniLotus::PondOutline({3.35f, 5.4f}, 72);
+    const std::vector<Vec2> bank = MiniLotus::Offset(shore, 0.55f);
+    const Color in = Color::RGB(0x7c6e4b), out = Color::RGB(0x9cbf72);
+    using Corner = std::tuple<float, float, float>;  // x, y, red
+    auto triangles = [](const Mesh& m) {
+        std::vector<std::array<Corner, 3>> all;
+        for (size_t i = 0; i + 2 < m.triangles.size(); i += 3) {
+            std::array<Corner, 3> t;
+            for (int k = 0; k < 3; ++k) {
+                const int v = m.triangles[i + k];
+                t[k] = {m.vertices[v].x, m.vertices[v].y, m.colors[v].r};
+            }
+            all.push_back(t);
+        }
+        return all;
+    };
+    auto whole = triangles(MiniLotus::RingMesh(shore, bank, in, out));
+    ASSERT_EQ(whole.size(), 2 * shore.size());
+    std::sort(whole.begin(), whole.end());
+    for (int per : {1, 6, 7, 72}) {
+        SCOPED_TRACE(per);
+        std::vector<std::array<Corner, 3>> arcs;
+        for (int first = 0; first < 72; first += per) {
+            const auto arc =
+                triangles(MiniLotus::RingMesh(shore, bank, in, out, first, std::min(per, 72 - first)));
+            arcs.insert(arcs.end(), arc.begin(), arc.end());
+        }
+        std::sort(arcs.begin(), arcs.end());
+        EXPECT_EQ(arcs, whole);
     }
 }
 

@@ -86,15 +86,20 @@ Mesh GridMesh(const std::vector<Vec2>& outline, float cell, float reach, float t
 }
 
 Mesh RingMesh(const std::vector<Vec2>& innerOutline, const std::vector<Vec2>& outerOutline, Color inner,
-              Color outer) {
+              Color outer, int first, int count) {
     Mesh m;
     const int n = (int)std::min(innerOutline.size(), outerOutline.size());
-    for (int i = 0; i < n; ++i) {
+    if (n < 2) return m;
+    if (count < 0 || count > n) count = n;
+    for (int k = 0; k <= count; ++k) {
+        const int i = ((first + k) % n + n) % n;
         m.vertices.push_back({innerOutline[i].x, innerOutline[i].y, 0});
         m.vertices.push_back({outerOutline[i].x, outerOutline[i].y, 0});
         m.colors.push_back(inner);
         m.colors.push_back(outer);
-        const int a = 2 * i, b = 2 * ((i + 1) % n);
+    }
+    for (int k = 0; k < count; ++k) {
+        const int a = 2 * k, b = 2 * (k + 1);
         m.triangles.insert(m.triangles.end(), {a, a + 1, b + 1, a, b + 1, b});
     }
     return m;

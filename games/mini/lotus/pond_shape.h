@@ -21,9 +21,9 @@ std::vector<engine::Vec2> Offset(const std::vector<engine::Vec2>& outline, float
 engine::Mesh GridMesh(const std::vector<engine::Vec2>& outline, float cell, float reach, float tile,
                       engine::Vec2 bright, float dim);
 // A band between two outlines of as many points, coloured `inner` along the first and `outer`
-// along the second.
+// along the second: all the way round, or only the `count` pieces from point `first` on.
 engine::Mesh RingMesh(const std::vector<engine::Vec2>& innerOutline,
-                      const std::vector<engine::Vec2>& outerOutline, engine::Color inner,
-                      engine::Color outer);
+                      const std::vector<engine::Vec2>& outerOutline, engine::Color inner, engine::Color outer,
+                      int first = 0, int count = -1);
 
 }  // namespace MiniLotus

@@ -34,10 +34,10 @@ namespace {
 const std::string kArt = "Games/Mini/Lotus/";
 constexpr const char* kPlopRecipe = "water_plop";
 constexpr int kPlopTakes = 6;
-// Draw order, back to front: water, the light on it, the shade under the shore, pad shadows, the
-// shore and what grows on it, pads, blossoms.
-constexpr int kWaterOrder = 0, kLightOrder = 1, kShadeOrder = 2, kShadowOrder = 3, kBankOrder = 4,
-              kBankDecorOrder = 5, kLeafOrder = 6, kBlossomOrder = 7;
+// Draw order, back to front: water, the shade under the shore, pad shadows, the shore and what
+// grows on it, pads, blossoms.
+constexpr int kWaterOrder = 0, kShadeOrder = 1, kShadowOrder = 2, kBankOrder = 3, kBankDecorOrder = 4,
+              kLeafOrder = 5, kBlossomOrder = 6;
 constexpr int kOutlinePoints = 72;
 constexpr float kBankWidth = 0.55f;
 // World units per tile of the water texture.
@@ -108,6 +108,20 @@ void BuildLeaf(GameObject* pads, GameObject* shadows, Vec3 home, int index) {
     lotus->shadowSize = 0.16f;  // the sun high and a little to the left
 }
 
+// A band round the pond under `parent`, in arcs: each is kept as a picture of its own, so drawing
+// it covers the band rather than the whole box round the pond.
+void AddRing(GameObject* parent, const std::vector<Vec2>& inner, const std::vector<Vec2>& outer,
+             Color innerColor, Color outerColor, int order, bool translucent) {
+    constexpr int kArcs = 12;
+    const int n = (int)inner.size(), per = (n + kArcs - 1) / kArcs;
+    for (int first = 0; first < n; first += per) {
+        auto* arc = parent->AddChild("Arc")->AddComponent<MeshRenderer>();
+        arc->sortingOrder = order;
+        arc->keepTranslucentPicture = translucent;
+        arc->mesh = RingMesh(inner, outer, innerColor, outerColor, first, std::min(per, n - first));
+    }
+}
+
 void BuildPond(GameObject* root, const std::vector<Vec2>& shore) {
     GameObject* water = root->AddChild("Water");
     water->transform().SetLocalPosition({0, 0, 2});
@@ -119,12 +133,12 @@ void BuildPond(GameObject* root, const std::vector<Vec2>& shore) {
     // covered, and no corner reaches past the bank.
     const Mesh grid =
         GridMesh(shore, kWaterTile / 10, 0.23f, kWaterTile, {b.x + b.w * 0.3f, b.y + b.h * 0.7f}, 0.8f);
-    // The drifting texture is filled anew every frame, which the software renderer does several
-    // times faster in one colour; the light, which holds still, is laid over it as a kept picture
-    // that multiplies it.
+    // The drifting texture, shaded by the light, is copied by whole pixels over the pond where the
+    // renderer has no GPU: filled triangle by triangle it would cost a good part of every frame.
+    // Every triangle is filled where it is drawn as triangles, so the texture's cuts leave no seams.
     surface->mesh = grid;
-    surface->mesh.colors.clear();
     surface->fillEveryTriangle = true;
+    surface->scrollByWholePixels = true;
     surface->material->texture = Resources::Load<Sprite>(kArt + "water");
     surface->material->textureSize = 384;
     surface->material->repeatTexture = true;
@@ -132,29 +146,15 @@ void BuildPond(GameObject* root, const std::vector<Vec2>& shore) {
     // Slow enough to feel like a breeze on the water, not a current.
     drift->scrollSpeedX = 0.012f;
     drift->scrollSpeedY = 0.007f;
-
-    GameObject* light = root->AddChild("WaterLight");
-    light->transform().SetLocalPosition({0, 0, 1.9f});
-    auto* lightMesh = light->AddComponent<MeshRenderer>();
-    lightMesh->sortingOrder = kLightOrder;
-    lightMesh->mesh = grid;
-    lightMesh->mesh.uv.clear();
-    lightMesh->material->multiply = true;
-
     GameObject* shade = root->AddChild("ShoreShade");
     shade->transform().SetLocalPosition({0, 0, 1.8f});
-    auto* shadeMesh = shade->AddComponent<MeshRenderer>();
-    shadeMesh->sortingOrder = kShadeOrder;
     // It holds still: kept as a picture rather than blended triangle by triangle every frame.
-    shadeMesh->keepTranslucentPicture = true;
-    shadeMesh->mesh =
-        RingMesh(Offset(shore, -0.45f), shore, Color::RGB(0x1d3b36, 0), Color::RGB(0x1d3b36, 0.35f));
+    AddRing(shade, Offset(shore, -0.45f), shore, Color::RGB(0x1d3b36, 0), Color::RGB(0x1d3b36, 0.35f),
+            kShadeOrder, true);
 
     GameObject* bank = root->AddChild("Bank");
     bank->transform().SetLocalPosition({0, 0, 1});
-    auto* bankMesh = bank->AddComponent<MeshRenderer>();
-    bankMesh->sortingOrder = kBankOrder;
-    bankMesh->mesh = RingMesh(shore, Offset(shore, kBankWidth), Color::RGB(0x7c6e4b), kGrass);
+    AddRing(bank, shore, Offset(shore, kBankWidth), Color::RGB(0x7c6e4b), kGrass, kBankOrder, false);
     // The edge the pads are sent home by.
     GameObject* edge = root->AddChild("Edge");
     auto* edgeCollider = edge->AddComponent<EdgeCollider2D>(shore, true);

@@ -402,19 +402,59 @@ WIDE void DrawRowWide(const Source& src, Uint32* out, int first, int last, int s
                                                m);
 }
 
-// The same eight pixels at a time, those of mixed groups four at a time as above.
+// BlendPlainPair on four pixels: two in each 128-bit half.
+WIDE inline __m256i BlendPlainQuad(__m256i pixel, __m256i under) {
+    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi16(0xff);
+    const __m256i alphaLanes = _mm256_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixel, 0xff), 0xff);
+    const __m256i blended =
+        _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(pixel, _mm256_or_si256(alpha, alphaLanes)), 8),
+                         _mm256_srli_epi16(_mm256_mullo_epi16(under, _mm256_xor_si256(alpha, ones)), 8));
+    const __m256i opaque = _mm256_cmpeq_epi16(alpha, ones), clear = _mm256_cmpeq_epi16(alpha, zero);
+    const __m256i result =
+        _mm256_or_si256(_mm256_and_si256(opaque, pixel), _mm256_andnot_si256(opaque, blended));
+    return _mm256_or_si256(_mm256_and_si256(clear, under), _mm256_andnot_si256(clear, result));
+}
+
+// The same eight pixels at a time.
 WIDE void BlendRowPlainWide(const Uint32* from, Uint32* to, int n) {
     const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(255);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i pixels = _mm256_loadu_si256((const __m256i*)(from + i));
         const __m256i alpha = _mm256_srli_epi32(pixels, 24);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque)) == -1)
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque)) == -1) {
             _mm256_storeu_si256((__m256i*)(to + i), pixels);
-        else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) != -1)
-            BlendRowPlain(from + i, to + i, 8);
+            continue;
+        }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+        // Unpacking and packing both work within each 128-bit half, so the pixels come back in order.
+        const __m256i under = _mm256_loadu_si256((const __m256i*)(to + i));
+        const __m256i low =
+            BlendPlainQuad(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi8(under, zero));
+        const __m256i high =
+            BlendPlainQuad(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi8(under, zero));
+        _mm256_storeu_si256((__m256i*)(to + i), _mm256_packus_epi16(low, high));
     }
     BlendRowPlain(from + i, to + i, n - i);
+}
+
+// MultiplyRow's vector part eight pixels at a time; returns how many it did.
+WIDE int MultiplyRowWide(const Uint32* from, Uint32* to, int n) {
+    const __m256i zero = _mm256_setzero_si256(), alphaMask = _mm256_set1_epi32((int)0xff000000u);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i pixels = _mm256_loadu_si256((const __m256i*)(from + i));
+        const __m256i under = _mm256_loadu_si256((const __m256i*)(to + i));
+        const __m256i low =
+            Div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi8(under, zero)));
+        const __m256i high =
+            Div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi8(under, zero)));
+        const __m256i product = _mm256_packus_epi16(low, high);
+        _mm256_storeu_si256((__m256i*)(to + i), _mm256_or_si256(_mm256_andnot_si256(alphaMask, product),
+                                                                _mm256_and_si256(alphaMask, under)));
+    }
+    return i;
 }
 #undef WIDE
 
@@ -455,6 +495,9 @@ RowFn RowFor(int flip) {
 // colour channel times the picture's, divided by 255 and rounded down; the alpha under it stays.
 void MultiplyRow(const Uint32* from, Uint32* to, int n) {
     int i = 0;
+#if defined(ZORVI_TURN_BLIT_WIDE)
+    if (HasWideVectors()) i = MultiplyRowWide(from, to, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32((int)0xff000000u);
     for (; i + 4 <= n; i += 4) {

@@ -44,14 +44,6 @@ void RenderSystem::RenderFrame(Scene& scene) {
     SDL_Rect view{RenderDevice::viewportX(), RenderDevice::viewportY(), Screen::width(), Screen::height()};
     SDL_RenderSetClipRect(ren, &view);
     for (Camera* cam : cams) {
-        if (cam->clearWithColor) {
-            Color c = cam->backgroundColor;
-            SDL_SetRenderDrawColor(ren, c.R8(), c.G8(), c.B8(), 255);
-            SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(ren, &view);
-        }
-        // Whatever a camera's renderers fill themselves may be translucent.
-        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
         std::vector<Renderer2D*> visible;
         for (Renderer2D* r : renderers)
             if (cam->cullingMask & (1u << (r->gameObject()->layer() & 31))) visible.push_back(r);
@@ -59,7 +51,21 @@ void RenderSystem::RenderFrame(Scene& scene) {
             if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
             return a->transform().position().z > b->transform().position().z;
         });
-        for (Renderer2D* r : visible) r->Draw(*cam);
+        size_t from = 0, keepAt = SIZE_MAX;
+        if (cam->keepStillBackdrop) cam->stillBackdrop().Plan(*cam, visible, view, from, keepAt);
+        if (cam->clearWithColor && from == 0) {
+            Color c = cam->backgroundColor;
+            SDL_SetRenderDrawColor(ren, c.R8(), c.G8(), c.B8(), 255);
+            SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(ren, &view);
+        }
+        // Whatever a camera's renderers fill themselves may be translucent.
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+        for (size_t i = from; i < visible.size(); ++i) {
+            if (i == keepAt) cam->stillBackdrop().Keep();
+            visible[i]->Draw(*cam);
+        }
+        if (keepAt == visible.size()) cam->stillBackdrop().Keep();
     }
     std::stable_sort(overlays.begin(), overlays.end(), [](ScreenOverlay* a, ScreenOverlay* b) {
         return a->overlayOrder() < b->overlayOrder();

@@ -26,4 +26,8 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
 // not apply.
 bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at);
 
+// The software target, where drawing may write into it directly: the one RenderDevice knows, of
+// its pixel format, the renderer's own, drawing at scale 1 into no texture. nullptr otherwise.
+SDL_Surface* WritableTarget(SDL_Renderer* ren);
+
 }  // namespace engine

@@ -49,6 +49,7 @@ class MeshRenderer : public Renderer2D {
     // Keeps a still translucent mesh as a picture too (see GeometryCache::SetKeepTranslucent).
     bool keepTranslucentPicture = false;
     void Draw(const Camera& camera) override;
+    bool DescribeStill(StillState& state) const override;
 
   private:
     GeometryCache mGeometry;

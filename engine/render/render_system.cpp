@@ -29,12 +29,6 @@ void RenderSystem::RenderFrame(Scene& scene) {
     SDL_Renderer* ren = RenderDevice::renderer();
     if (!ren) return;
     RenderDevice::NextFrame();
-    // Opaque fills replace the pixels: blending them costs the software renderer many times more.
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
-    SDL_RenderClear(ren);  // letterbox bars stay black
-    ScreenCover::BeginFrame();
-
     std::vector<Camera*> cams;
     std::vector<Renderer2D*> renderers;
     std::vector<ScreenOverlay*> overlays;
@@ -42,6 +36,19 @@ void RenderSystem::RenderFrame(Scene& scene) {
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     SDL_Rect view{RenderDevice::viewportX(), RenderDevice::viewportY(), Screen::width(), Screen::height()};
+    // Where the game fills the whole target and its first camera paints every pixel of it, the
+    // software renderer need not write the screen black first as well.
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(ren, &whole.w, &whole.h);
+    const bool painted = cams.size() && cams[0]->clearWithColor && SDL_RectEquals(&view, &whole);
+    if (!RenderDevice::isSoftware() || !painted) {
+        // Opaque fills replace the pixels: blending them costs the software renderer many times more.
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+        SDL_RenderClear(ren);  // letterbox bars stay black
+    }
+    ScreenCover::BeginFrame();
+
     SDL_RenderSetClipRect(ren, &view);
     for (Camera* cam : cams) {
         std::vector<Renderer2D*> visible;

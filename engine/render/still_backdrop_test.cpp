@@ -10,6 +10,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_system.h"
@@ -151,6 +152,49 @@ TEST_F(StillBackdropTest, TheRunEndsWhereTheOrderOrTheSetOfRenderersChanges) {
     ExpectFrameAsDrawnPlainly("a new card");
     Settle("a new card, still");
     EXPECT_EQ(cam->stillBackdrop().keptCount(), 5u);
+}
+
+TEST_F(StillBackdropTest, AMeshIsKeptUntilWhatItIsMadeOfOrWhereItHangsChanges) {
+    // A tinted quad under a parent, drawn between the second card and the third.
+    GameObject* holder = scene.CreateObject("Holder");
+    holder->transform().SetPosition({0.1f, 0, -0.15f});
+    GameObject* o = scene.CreateObject("Quad", holder);
+    auto* quad = o->AddComponent<MeshRenderer>();
+    quad->mesh.vertices = {{-0.5f, -0.3f, 0}, {0.5f, -0.3f, 0}, {0.5f, 0.4f, 0}, {-0.4f, 0.3f, 0}};
+    quad->mesh.colors = {Color::RGB(0xff0000, 0.7f), Color::RGB(0x00ff00, 0.7f), Color::RGB(0x0000ff),
+                         Color::RGB(0xffffff, 0.5f)};
+    quad->mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    quad->mesh.triangles = {0, 1, 2, 0, 2, 3};
+    Settle("with the mesh");
+    EXPECT_EQ(cam->stillBackdrop().keptCount(), 6u);
+    struct Case {
+        std::string name;
+        std::function<void(int frame)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a vertex moves", [&](int f) { quad->mesh.vertices[2].x = 0.5f + 0.01f * f; }},
+        {"a vertex colour changes", [&](int f) { quad->mesh.colors[1].g = f % 2 ? 0.5f : 1.0f; }},
+        {"the texture coordinates change", [&](int f) { quad->mesh.uv[3].y = f % 2 ? 0.5f : 1.0f; }},
+        {"the triangles change", [&](int f) { quad->mesh.triangles[5] = f % 2 ? 1 : 3; }},
+        {"the material's tint changes", [&](int f) { quad->material->color.b = f % 2 ? 0.5f : 1.0f; }},
+        {"the material multiplies", [&](int f) { quad->material->multiply = f % 2; }},
+        {"the material gets a texture",
+         [&](int f) { quad->material->texture = f % 2 ? Sprite::White() : nullptr; }},
+        {"the parent moves",
+         [&](int f) {
+             holder->transform().SetLocalPosition({0.1f + 0.01f * f, 0, -0.15f});
+         }},
+        {"the parent turns", [&](int f) { holder->transform().SetLocalEulerZ(2.0f * f); }},
+        {"back faces are culled", [&](int f) { quad->cullBackFaces = f % 2; }},
+    };
+    for (const Case& c : cases) {
+        for (int f = 1; f < 12; ++f) {
+            c.change(f);
+            ExpectFrameAsDrawnPlainly(c.name + ", frame " + std::to_string(f));
+        }
+        EXPECT_EQ(cam->stillBackdrop().keptCount(), 2u) << c.name << ": kept up to the mesh";
+        Settle(c.name + ", then still");
+    }
 }
 
 TEST_F(StillBackdropTest, ARendererThatCannotTellWhatItDrawsEndsTheRun) {

@@ -46,8 +46,6 @@ void BuildScene(GameObject* root) {
     root->AddComponent<PhysicsWorld2D>(Vec2{0, 0}, kUnitsPerMetre);
     auto* camera = root->AddChild("Camera")->AddComponent<Camera>();
     camera->backgroundColor = Color::RGB(0xffe9c9);
-    // The box holds still under the ball and its shadow.
-    camera->keepStillBackdrop = true;
     camera->orthographic = true;
     camera->orthographicSize = kViewHalfHeight;
     camera->transform().SetPosition({0, 0, -10});

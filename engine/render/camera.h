@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/still_backdrop.h"
 
 namespace engine {
 
@@ -15,6 +16,11 @@ class Camera : public Component {
     bool clearWithColor = true;
     Color backgroundColor = Color::RGB(0x203040);
     uint32_t cullingMask = 0xffffffffu;  // layers this camera draws
+    // Keeps the pixels of its leading renderers that hold still from frame to frame and copies
+    // them back instead of drawing them (see StillBackdrop): for a camera that draws a pile of
+    // things of which only a few move at a time.
+    bool keepStillBackdrop = false;
+    StillBackdrop& stillBackdrop() { return mStill; }
 
     float aspect() const;  // the screen's
     // Pixels per world unit at a distance in front of the camera (any distance when ortho).
@@ -28,6 +34,9 @@ class Camera : public Component {
     // The main camera: of the active cameras that draw the world (a culling mask other than
     // nothing), the one of lowest depth. A backdrop camera that only clears is never main.
     static Camera* main();
+
+  private:
+    StillBackdrop mStill;
 };
 
 }  // namespace engine

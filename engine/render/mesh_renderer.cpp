@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/still_backdrop.h"
 #include "engine/render/uv_wrap.h"
 
 namespace engine {
@@ -111,6 +112,32 @@ void MeshRenderer::Draw(const Camera& cam) {
         mLight.Draw(ren, nullptr, light, lightTris);
         SDL_SetRenderDrawBlendMode(ren, drawBlend);
     }
+}
+
+bool MeshRenderer::DescribeStill(StillState& state) const {
+    const Material& m = *material;
+    state.AddPicture(m.texture);
+    state.Add(m.color);
+    state.Add(m.mainTextureOffset);
+    state.Add(m.repeatTexture), state.Add(m.textureSize), state.Add(m.multiply);
+    state.Add(cullBackFaces), state.Add(keepQuadPictures), state.Add(fillEveryTriangle);
+    state.Add(keepTranslucentPicture);
+    state.Add((int)mesh.vertices.size());
+    for (Vec3 v : mesh.vertices) state.Add(v);
+    state.Add((int)mesh.uv.size());
+    for (Vec2 v : mesh.uv) state.Add(v);
+    state.Add((int)mesh.colors.size());
+    for (Color c : mesh.colors) state.Add(c);
+    state.Add((int)mesh.triangles.size());
+    for (int i : mesh.triangles) state.Add(i);
+    // Every vertex goes through the whole chain of transforms up to the root.
+    for (const GameObject* o = gameObject(); o; o = o->parent()) {
+        const Transform& t = o->transform();
+        state.Add(t.localPosition());
+        state.Add(t.localRotation());
+        state.Add(t.localScale());
+    }
+    return true;
 }
 
 }  // namespace engine

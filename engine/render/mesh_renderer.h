@@ -56,6 +56,7 @@ class MeshRenderer : public Renderer2D {
     // colour and opaque colours are multiplied over it after, which is quicker than filling both.
     bool scrollByWholePixels = false;
     void Draw(const Camera& camera) override;
+    bool DescribeStill(StillState& state) const override;
 
   private:
     GeometryCache mGeometry;

@@ -29,12 +29,6 @@ void RenderSystem::RenderFrame(Scene& scene) {
     SDL_Renderer* ren = RenderDevice::renderer();
     if (!ren) return;
     RenderDevice::NextFrame();
-    // Opaque fills replace the pixels: blending them costs the software renderer many times more.
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
-    SDL_RenderClear(ren);  // letterbox bars stay black
-    ScreenCover::BeginFrame();
-
     std::vector<Camera*> cams;
     std::vector<Renderer2D*> renderers;
     std::vector<ScreenOverlay*> overlays;
@@ -42,16 +36,21 @@ void RenderSystem::RenderFrame(Scene& scene) {
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     SDL_Rect view{RenderDevice::viewportX(), RenderDevice::viewportY(), Screen::width(), Screen::height()};
+    // Where the game fills the whole target and its first camera paints every pixel of it, the
+    // software renderer need not write the screen black first as well.
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(ren, &whole.w, &whole.h);
+    const bool painted = cams.size() && cams[0]->clearWithColor && SDL_RectEquals(&view, &whole);
+    if (!RenderDevice::isSoftware() || !painted) {
+        // Opaque fills replace the pixels: blending them costs the software renderer many times more.
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+        SDL_RenderClear(ren);  // letterbox bars stay black
+    }
+    ScreenCover::BeginFrame();
+
     SDL_RenderSetClipRect(ren, &view);
     for (Camera* cam : cams) {
-        if (cam->clearWithColor) {
-            Color c = cam->backgroundColor;
-            SDL_SetRenderDrawColor(ren, c.R8(), c.G8(), c.B8(), 255);
-            SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(ren, &view);
-        }
-        // Whatever a camera's renderers fill themselves may be translucent.
-        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
         std::vector<Renderer2D*> visible;
         for (Renderer2D* r : renderers)
             if (cam->cullingMask & (1u << (r->gameObject()->layer() & 31))) visible.push_back(r);
@@ -59,7 +58,21 @@ void RenderSystem::RenderFrame(Scene& scene) {
             if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
             return a->transform().position().z > b->transform().position().z;
         });
-        for (Renderer2D* r : visible) r->Draw(*cam);
+        size_t from = 0, keepAt = SIZE_MAX;
+        if (cam->keepStillBackdrop) cam->stillBackdrop().Plan(*cam, visible, view, from, keepAt);
+        if (cam->clearWithColor && from == 0) {
+            Color c = cam->backgroundColor;
+            SDL_SetRenderDrawColor(ren, c.R8(), c.G8(), c.B8(), 255);
+            SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(ren, &view);
+        }
+        // Whatever a camera's renderers fill themselves may be translucent.
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+        for (size_t i = from; i < visible.size(); ++i) {
+            if (i == keepAt) cam->stillBackdrop().Keep();
+            visible[i]->Draw(*cam);
+        }
+        if (keepAt == visible.size()) cam->stillBackdrop().Keep();
     }
     std::stable_sort(overlays.begin(), overlays.end(), [](ScreenOverlay* a, ScreenOverlay* b) {
         return a->overlayOrder() < b->overlayOrder();

@@ -60,6 +60,41 @@ std::shared_ptr<Sprite> RedSquare() {
     });
 }
 
+TEST_F(RenderTest, TheCameraPaintsTheGamesAreaAndWhatLiesOutsideItIsBlack) {
+    // Whatever the last frame left, wherever the game's area lies in the target.
+    cam->backgroundColor = Color::RGB(0x306090);
+    struct Case {
+        const char* what;
+        SDL_Rect area;
+        bool clears;
+    } cases[] = {
+        {"the whole target", {0, 0, 200, 400}, true},
+        {"letterboxed", {0, 50, 200, 300}, true},
+        {"pillarboxed", {20, 0, 160, 400}, true},
+        {"a camera that does not clear", {0, 0, 200, 400}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 255));
+        RenderDevice::SetViewportOrigin(c.area.x, c.area.y);
+        Screen::SetSize(c.area.w, c.area.h);
+        cam->clearWithColor = c.clears;
+        RenderSystem::RenderFrame(scene);
+        SDL_RenderPresent(renderer);
+        for (int y = 0; y < 400; y += 5)
+            for (int x = 0; x < 200; x += 5) {
+                const SDL_Point p{x, y};
+                const SDL_Color got = Rgb(x, y);
+                const bool inside = SDL_PointInRect(&p, &c.area);
+                const SDL_Color want =
+                    inside && c.clears ? SDL_Color{0x30, 0x60, 0x90, 255} : SDL_Color{0, 0, 0, 255};
+                ASSERT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b) << x << "," << y;
+            }
+    }
+    RenderDevice::SetViewportOrigin(0, 0);
+    Screen::SetSize(200, 400);
+}
+
 TEST_F(RenderTest, OrthographicAndPerspectiveConversionsRoundTrip) {
     EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 100);
     Vec3 s = cam->WorldToScreenPoint({1, -1, 0});

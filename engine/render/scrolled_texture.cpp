@@ -209,7 +209,7 @@ bool ScrolledTexture::TileFor(const std::shared_ptr<Sprite>& sprite, int w, int 
 
 bool ScrolledTexture::Draw(SDL_Renderer* ren, const std::shared_ptr<Sprite>& sprite,
                            const std::vector<UvVertex>& vertices, const std::vector<int>& triangles) {
-    SDL_Surface* target = WritableSoftwareTarget(ren);
+    SDL_Surface* target = WritableTarget(ren);
     int outW, outH;
     if (!target || !sprite || vertices.size() < 3 || triangles.size() < 3 ||
         SDL_GetRendererOutputSize(ren, &outW, &outH) != 0)

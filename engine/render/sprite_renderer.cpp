@@ -10,6 +10,7 @@
 #include "engine/render/opaque_box.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/still_backdrop.h"
 #include "engine/render/turn_blit.h"
 #include "engine/resources/resources.h"
 
@@ -205,6 +206,23 @@ void SpriteRenderer::Draw(const Camera& cam) {
     Vec2 pivotPx{size.x * pivot.x, size.y * (1 - pivot.y)};
     Rect r{screen.x - pivotPx.x, (Screen::height() - screen.y) - pivotPx.y, size.x, size.y};
     DrawSpriteQuad(*sprite, r, -t.eulerZ(), pivotPx, color, flipX != (s.x < 0), flipY != (s.y < 0));
+}
+
+bool SpriteRenderer::DescribeStill(StillState& state) const {
+    state.AddPicture(sprite);
+    if (sprite) {
+        state.Add(Vec2{sprite->width(), sprite->height()});
+        state.Add(sprite->pivot());
+        state.Add(sprite->pixelsPerUnit());
+    }
+    state.Add(color);
+    state.Add(flipX), state.Add(flipY);
+    state.Add(drawSize);
+    const Transform& t = gameObject()->transform();
+    state.Add(t.position());
+    state.Add(t.rotation());
+    state.Add(t.lossyScale());
+    return true;
 }
 
 }  // namespace engine

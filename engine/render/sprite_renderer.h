@@ -30,6 +30,7 @@ class SpriteRenderer : public Renderer2D, public Animatable {
     Rect bounds() const;
 
     void Draw(const Camera& camera) override;
+    bool DescribeStill(StillState& state) const override;
 
     void SetAnimatedColor(Color c) override { color = c; }
     Color GetAnimatedColor() const override { return color; }

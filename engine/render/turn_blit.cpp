@@ -521,19 +521,6 @@ void MultiplyRow(const Uint32* from, Uint32* to, int n) {
     }
 }
 
-// The software target, where it may be written into directly: the renderer's own, drawing at
-// scale 1 into no texture. nullptr otherwise.
-SDL_Surface* WritableTarget(SDL_Renderer* ren) {
-    SDL_Surface* target = RenderDevice::softwareSurface();
-    if (!ren || ren != RenderDevice::renderer() || !target || !RenderDevice::keepsCopies() ||
-        target->format->format != RenderDevice::kPixelFormat || SDL_MUSTLOCK(target) ||
-        SDL_GetRenderTarget(ren))
-        return nullptr;
-    float scaleX, scaleY;
-    SDL_RenderGetScale(ren, &scaleX, &scaleY);
-    return scaleX == 1 && scaleY == 1 ? target : nullptr;
-}
-
 // Once what is queued has landed: the viewport, and the pixels the renderer may draw on (the
 // viewport cut by the clip rectangle), false when there are none.
 bool DrawableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, SDL_Rect& clip) {
@@ -552,6 +539,17 @@ bool DrawableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, 
 }
 
 }  // namespace
+
+SDL_Surface* WritableTarget(SDL_Renderer* ren) {
+    SDL_Surface* target = RenderDevice::softwareSurface();
+    if (!ren || ren != RenderDevice::renderer() || !target || !RenderDevice::keepsCopies() ||
+        target->format->format != RenderDevice::kPixelFormat || SDL_MUSTLOCK(target) ||
+        SDL_GetRenderTarget(ren))
+        return nullptr;
+    float scaleX, scaleY;
+    SDL_RenderGetScale(ren, &scaleX, &scaleY);
+    return scaleX == 1 && scaleY == 1 ? target : nullptr;
+}
 
 bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at) {
     SDL_Surface* target = WritableTarget(ren);
@@ -654,10 +652,6 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
             }
     }
     return true;
-}
-
-SDL_Surface* WritableSoftwareTarget(SDL_Renderer* ren) {
-    return WritableTarget(ren);
 }
 
 bool WritableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, SDL_Rect& clip) {

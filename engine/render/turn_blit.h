@@ -26,11 +26,11 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
 // not apply.
 bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at);
 
-// For other code writing pixels straight into the target the way these copies do: the software
-// target RenderDevice knows, where it may be written into (the renderer's own, at scale 1, into
-// no texture), else nullptr; and, once what the renderer queued has landed, its viewport and the
-// pixels that may be drawn on (the viewport cut by the clip), false when there are none.
-SDL_Surface* WritableSoftwareTarget(SDL_Renderer* ren);
+// The software target, where drawing may write into it directly: the one RenderDevice knows, of
+// its pixel format, the renderer's own, drawing at scale 1 into no texture. nullptr otherwise.
+SDL_Surface* WritableTarget(SDL_Renderer* ren);
+// Once what the renderer queued has landed: its viewport and the pixels that may be drawn on (the
+// viewport cut by the clip), false when there are none.
 bool WritableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, SDL_Rect& clip);
 // Multiplies `n` pixels of `to` by those of `from`, channel by channel, keeping the alpha of `to`:
 // how the renderer's generic blitter multiplies a picture in.

@@ -12,6 +12,9 @@ namespace engine {
 
 namespace {
 constexpr unsigned kStaleFrames = 2;
+// A copy made is kept far longer: art a camera keeps still beneath its backdrop (StillBackdrop)
+// goes undrawn for a while, then is drawn again from the copy, not turned anew for frames.
+constexpr unsigned kStaleMadeFrames = 600;
 // Frames in a row an angle must hold before it is kept: physics stepping slower than the frames
 // leaves a moving angle unchanged for a frame now and then, which is not worth a copy.
 constexpr unsigned kHoldFrames = 3;
@@ -52,7 +55,9 @@ bool TurnCache::Get(SDL_Renderer* ren, SDL_Texture* source, const SDL_FRect& dst
             break;
         }
     if (!found) {
-        std::erase_if(mEntries, [&](const Entry& e) { return e.lastFrame + kStaleFrames < now; });
+        std::erase_if(mEntries, [&](const Entry& e) {
+            return e.lastFrame + (e.made ? kStaleMadeFrames : kStaleFrames) < now;
+        });
         if (mEntries.size() >= kMaxEntries)
             mEntries.erase(
                 std::min_element(mEntries.begin(), mEntries.end(),

@@ -173,6 +173,8 @@ void BuildScene(GameObject* root) {
     // Seen from above: no gravity; the felt slows the marbles down.
     Camera* camera =
         MiniCommon::BuildToyStage(root, {0, 0}, Color::RGB(0xe4d9c6), {-halfW, -halfH, 2 * halfW, 2 * halfH});
+    // The mat and whatever lies still on it are kept beneath the spinner.
+    camera->keepStillBackdrop = true;
 
     GameObject* mat = root->AddChild("Mat");
     const Vec2 outer{2 * (layout.half.x + kRim) + 0.6f,

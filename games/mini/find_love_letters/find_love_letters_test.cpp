@@ -12,6 +12,8 @@
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/physics2d/target_joint_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/image.h"
 #include "games/mini/common/toy_test.h"
 #include "games/mini/find_love_letters/game.h"
@@ -41,6 +43,18 @@ class FindLoveLettersTest : public MiniCommon::testing::ToyTest {
         for (GameObject* l : Letters())
             if (l->name() == "LoveLetter") return l;
         return nullptr;
+    }
+    // The frame as drawn now, every pixel.
+    std::vector<Uint32> Frame() const {
+        RenderSystem::RenderFrame(app->scene());
+        SDL_RenderFlush(RenderDevice::renderer());
+        const SDL_Surface* s = RenderDevice::softwareSurface();
+        std::vector<Uint32> out;
+        for (int y = 0; y < s->h; ++y) {
+            const Uint32* row = (const Uint32*)((const Uint8*)s->pixels + (size_t)y * s->pitch);
+            out.insert(out.end(), row, row + s->w);
+        }
+        return out;
     }
     int Gold() const { return app->PrefsFile().value("Zorvi_Gold", 0); }
     std::string GoldShown() const { return app->Label("/Canvas/GoldGroup"); }
@@ -136,6 +150,31 @@ TEST_F(FindLoveLettersTest, ATouchOnTheDeskHoldsNothingAndOtherLettersJustMoveAs
     EXPECT_EQ(top->GetComponent<TargetJoint2D>(), nullptr);
     EXPECT_FALSE(TheGame()->mIsFound);
     EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(FindLoveLettersTest, ALetterDraggedThroughThePileLooksAsIfTheWholePileWereDrawn) {
+    // A letter from the middle of the pile, dragged round in a loop, let go and left to slide:
+    // every frame drawn from the camera's kept backdrop is the frame drawn in full.
+    GameObject* held = Letters()[50];
+    Uncover(held);
+    const Vec2 from = held->transform().position().xy();
+    Down(from);
+    ASSERT_EQ(TheGame()->m_TargetJoint(), held->GetComponent<TargetJoint2D>());
+    Camera* camera = ToyCamera();
+    ASSERT_NE(RenderDevice::softwareSurface(), nullptr);
+    size_t kept = 0;
+    for (int f = 0; f < 60; ++f) {
+        if (f < 40) Move(from + Vec2{1.5f * std::sin(f * 0.15f), 1.0f - std::cos(f * 0.15f)});
+        if (f == 40) Up(held->transform().position().xy());
+        app->Step();
+        const std::vector<Uint32> fast = Frame();
+        kept = std::max(kept, camera->stillBackdrop().keptCount());
+        camera->keepStillBackdrop = false;
+        const std::vector<Uint32> full = Frame();
+        camera->keepStillBackdrop = true;
+        ASSERT_TRUE(fast == full) << "frame " << f;
+    }
+    EXPECT_GT(kept, 40u) << "the letters beneath the held one were kept";
 }
 
 TEST_F(FindLoveLettersTest, ALookAlikeWithoutTheHeartEarnsNothing) {

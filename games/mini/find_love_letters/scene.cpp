@@ -83,6 +83,8 @@ void BuildScene(GameObject* root) {
     cameraObj->transform().SetLocalPosition({0, 0, -30});
     auto* camera = cameraObj->AddComponent<Camera>();
     camera->backgroundColor = Color::RGB(0xb98a5e);
+    // A finger moves one letter at a time: the desk and the letters beneath it hold still.
+    camera->keepStillBackdrop = true;
     cameraObj->AddComponent<App::OrthoCameraAdapter>();
     camera->orthographicSize =
         (float)App::ScreenRule::HalfHeight();  // the adapter runs when the tree enters the scene

@@ -10,6 +10,7 @@
 #include "engine/physics2d/hinge_joint_2d.h"
 #include "engine/physics2d/physics_world_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "games/mini/common/toy_scene.h"
@@ -109,7 +110,9 @@ GameObject* AtPivot(GameObject* root, const std::string& name, const std::string
 void BuildScene(GameObject* root) {
     // The swing's whole sweep, the pointer above and the stand's foot below.
     const Rect area{-5.2f, -6.1f, 10.4f, 11.7f};
-    MiniCommon::BuildToyStage(root, kGravity, Color::RGB(0x2a0b4f), area);
+    Camera* camera = MiniCommon::BuildToyStage(root, kGravity, Color::RGB(0x2a0b4f), area);
+    // The backdrop and the stand hold still beneath the ring and the swing.
+    camera->keepStillBackdrop = true;
     // The pieces hang in a chain and pass through each other: only the marks are touched.
     PhysicsWorld2D::Of(root)->SetLayerCollision(kLinkLayer, kLinkLayer, false);
 

@@ -264,6 +264,8 @@ void BuildScene(GameObject* root) {
     root->AddComponent<PhysicsWorld3D>();
     auto* camera = root->AddChild("Camera")->AddComponent<Camera>();
     camera->backgroundColor = kTable;
+    // Only the mallet and the hit effects move, drawn over the rest.
+    camera->keepStillBackdrop = true;
 
     // Played from the side of the low bars on a tall screen, the xylophone runs up the screen,
     // longest bar nearest; on a wide one it lies across, low bars on the left.

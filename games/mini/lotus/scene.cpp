@@ -34,9 +34,10 @@ namespace {
 const std::string kArt = "Games/Mini/Lotus/";
 constexpr const char* kPlopRecipe = "water_plop";
 constexpr int kPlopTakes = 6;
-// Draw order, back to front: water, the shade under the shore, pad shadows, the shore and what
-// grows on it, pads, blossoms.
-constexpr int kWaterOrder = 0, kShadeOrder = 1, kShadowOrder = 2, kBankOrder = 3, kBankDecorOrder = 4,
+// Draw order, back to front: the lawn's tufts (clear of the pond and its bank, so first: they hold
+// still and the camera keeps them with the grass as one picture), water, the shade under the shore,
+// pad shadows, the shore and what grows on it, pads, blossoms.
+constexpr int kLawnOrder = -1, kWaterOrder = 0, kShadeOrder = 1, kShadowOrder = 2, kBankOrder = 3, kBankDecorOrder = 4,
               kLeafOrder = 5, kBlossomOrder = 6;
 constexpr int kOutlinePoints = 72;
 constexpr float kBankWidth = 0.55f;
@@ -72,7 +73,7 @@ void BuildLawn(GameObject* root, Rect view, const std::vector<Vec2>& shore) {
             o->transform().SetLocalEulerZ(41.0f * k);
             const char* art = kind < 4 ? "tuft" : (kind < 6 ? "daisy" : "clover");
             const float size = kind < 4 ? 0.55f + 0.08f * (k % 3) : 0.36f;
-            AddSprite(o, kArt + art, {size, size}, kBankDecorOrder);
+            AddSprite(o, kArt + art, {size, size}, kLawnOrder);
         }
     }
 }
@@ -212,6 +213,7 @@ void BuildScene(GameObject* root) {
     const Vec2 outer = layout.half + Vec2{kBankWidth + 0.25f, kBankWidth + 0.25f};
     Camera* camera =
         MiniCommon::BuildToyStage(root, {0, 0}, kGrass, {-outer.x, -outer.y, 2 * outer.x, 2 * outer.y});
+    camera->keepStillBackdrop = true;
     const std::vector<Vec2> shore = PondOutline(layout.half, kOutlinePoints);
     BuildPond(root, shore);
     BuildLawn(root, MiniCommon::VisibleWorldRect(camera), shore);

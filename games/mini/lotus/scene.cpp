@@ -37,8 +37,8 @@ constexpr int kPlopTakes = 6;
 // Draw order, back to front: the lawn's tufts (clear of the pond and its bank, so first: they hold
 // still and the camera keeps them with the grass as one picture), water, the shade under the shore,
 // pad shadows, the shore and what grows on it, pads, blossoms.
-constexpr int kLawnOrder = -1, kWaterOrder = 0, kShadeOrder = 1, kShadowOrder = 2, kBankOrder = 3, kBankDecorOrder = 4,
-              kLeafOrder = 5, kBlossomOrder = 6;
+constexpr int kLawnOrder = -1, kWaterOrder = 0, kShadeOrder = 1, kShadowOrder = 2, kBankOrder = 3,
+              kBankDecorOrder = 4, kLeafOrder = 5, kBlossomOrder = 6;
 constexpr int kOutlinePoints = 72;
 constexpr float kBankWidth = 0.55f;
 // World units per tile of the water texture.

@@ -84,10 +84,11 @@ std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
     // A position's slides leave out the lower pieces that commute with the slide that brought it there
     // (SearchBoard::SkipAfter), which loses no position at its fewest slides. Say X, at d slides, were
     // generated from none of its parents at d - 1; take the parent Y from which X is reached by the
-    // highest piece m. Y was expanded after a slide of some piece r, higher than m, whose line m's does
-    // not touch. Then X is also the parent Y-before-r plus m (at d - 1 slides, no more: X is one slide
-    // away) plus r: a parent reaching X by a piece higher than m, against the choice of Y. Every
-    // parent of X at d - 1 has a total no higher than X's, so it is expanded before X is needed.
+    // highest piece m. Y was expanded after a slide of some piece r that leaves m out. Not m itself: X
+    // would be one slide from the position before Y, nearer than d. So r is higher than m and its line
+    // does not touch m's. Then X is also the parent Y-before-r plus m (at d - 1 slides, no more: X is
+    // one slide away) plus r: a parent reaching X by a piece higher than m, against the choice of Y.
+    // Every parent of X at d - 1 has a total no higher than X's, so it is expanded before X is needed.
     State goal = 0;
     unsigned goalDepth = DepthTable::kMissing;
     bool stop = false;

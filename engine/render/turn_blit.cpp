@@ -439,8 +439,8 @@ WIDE void BlendRowPlainWide(const Uint32* from, Uint32* to, int n) {
     BlendRowPlain(from + i, to + i, n - i);
 }
 
-// MultiplyRow's vector part eight pixels at a time; returns how many it did.
-WIDE int MultiplyRowWide(const Uint32* from, Uint32* to, int n) {
+// MultiplyPixels' vector part eight pixels at a time; returns how many it did.
+WIDE int MultiplyPixelsWide(const Uint32* from, Uint32* to, int n) {
     const __m256i zero = _mm256_setzero_si256(), alphaMask = _mm256_set1_epi32((int)0xff000000u);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -491,12 +491,14 @@ RowFn RowFor(int flip) {
 }
 #undef ZORVI_ROWS
 
+}  // namespace
+
 // A row multiplied 1:1 into the row under it, as the renderer's generic blitter multiplies: each
 // colour channel times the picture's, divided by 255 and rounded down; the alpha under it stays.
-void MultiplyRow(const Uint32* from, Uint32* to, int n) {
+void MultiplyPixels(const Uint32* from, Uint32* to, int n) {
     int i = 0;
 #if defined(ZORVI_TURN_BLIT_WIDE)
-    if (HasWideVectors()) i = MultiplyRowWide(from, to, n);
+    if (HasWideVectors()) i = MultiplyPixelsWide(from, to, n);
 #endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32((int)0xff000000u);
@@ -521,9 +523,7 @@ void MultiplyRow(const Uint32* from, Uint32* to, int n) {
     }
 }
 
-// Once what is queued has landed: the viewport, and the pixels the renderer may draw on (the
-// viewport cut by the clip rectangle), false when there are none.
-bool DrawableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, SDL_Rect& clip) {
+bool WritableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, SDL_Rect& clip) {
     SDL_RenderFlush(ren);
     SDL_RenderGetViewport(ren, &view);
     const SDL_Rect whole{0, 0, target->w, target->h};
@@ -537,8 +537,6 @@ bool DrawableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, 
     }
     return true;
 }
-
-}  // namespace
 
 SDL_Surface* WritableTarget(SDL_Renderer* ren) {
     SDL_Surface* target = RenderDevice::softwareSurface();
@@ -565,7 +563,7 @@ bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at) 
     SurfacePtr pixels = BorrowTexturePixels(texture);
     if (!pixels) return false;
     SDL_Rect view, clip, part;
-    if (!DrawableArea(ren, target, view, clip)) return true;
+    if (!WritableArea(ren, target, view, clip)) return true;
     const SDL_Rect placed{at.x + view.x, at.y + view.y, at.w, at.h};
     if (!SDL_IntersectRect(&placed, &clip, &part)) return true;
     for (int y = part.y; y < part.y + part.h; ++y) {
@@ -574,7 +572,7 @@ bool BlendOneToOne(SDL_Renderer* ren, SDL_Texture* texture, const SDL_Rect& at) 
             (part.x - placed.x);
         Uint32* to = (Uint32*)((Uint8*)target->pixels + (size_t)y * target->pitch) + part.x;
         if (blend == SDL_BLENDMODE_MOD) {
-            MultiplyRow(from, to, part.w);
+            MultiplyPixels(from, to, part.w);
             continue;
         }
 #if defined(ZORVI_TURN_BLIT_WIDE)
@@ -607,7 +605,7 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
     SDL_GetTextureAlphaMod(texture, &a);
     const Modulation mod{(r & g & b) != 255, a != 255, r, g, b, a};
     SDL_Rect view, clip;
-    if (!DrawableArea(ren, target, view, clip)) return true;
+    if (!WritableArea(ren, target, view, clip)) return true;
 
     // The copy's rectangle as the renderer rounds it, moved into the viewport.
     const int x = (int)dst.x + view.x, y = (int)dst.y + view.y;
@@ -652,14 +650,6 @@ bool DrawTurnedCopy(SDL_Renderer* ren, SDL_Texture* texture, const SDL_FRect& ds
             }
     }
     return true;
-}
-
-bool WritableArea(SDL_Renderer* ren, const SDL_Surface* target, SDL_Rect& view, SDL_Rect& clip) {
-    return DrawableArea(ren, target, view, clip);
-}
-
-void MultiplyPixels(const Uint32* from, Uint32* to, int n) {
-    MultiplyRow(from, to, n);
 }
 
 }  // namespace engine

@@ -32,9 +32,11 @@ double PeakMemoryMiB() {
 // Every level solved from its start, one after the other, as the help lookup would off its line:
 // by the best-first search the game uses (arg 0) and by plain breadth-first search (arg 1).
 void BM_SolveEveryLevel(benchmark::State& state) {
+    // 0: best-first, 1: breadth-first, 2: best-first listing slides without 256-bit vectors.
     const bool breadthFirst = state.range(0) == 1;
     const std::vector<Board> boards = TableBoards();
     Solver solver;
+    if (state.range(0) == 2) solver.UseWideSlides(false);
     std::vector<double> micros(boards.size());
     uint64_t expanded = 0, generated = 0;
     double seconds = 0;
@@ -64,8 +66,9 @@ void BM_SolveEveryLevel(benchmark::State& state) {
     state.counters["expanded_per_s"] = expanded / seconds;
     state.counters["buffers_KiB"] = buffers / 1024.0;
     state.counters["peak_rss_MiB"] = PeakMemoryMiB();
+    state.counters["wide_slides"] = solver.WideSlides() && !breadthFirst;
 }
-BENCHMARK(BM_SolveEveryLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveEveryLevel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The generator's unit of work: the whole cluster of the last level and every position's distance.
 void BM_ExploreLastLevelCluster(benchmark::State& state) {

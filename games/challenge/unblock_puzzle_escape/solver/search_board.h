@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "games/challenge/unblock_puzzle_escape/solver/board.h"
 
@@ -67,6 +70,19 @@ class SearchBoard {
             p.tag = uint64_t(i) * 0x0100010001000100ull;
             for (int o = 0; o + board.Length(i) <= Board::kSide; ++o) p.masks[o] = board.Mask(i, o);
         }
+        for (int i = 0; i < Board::kMaxPieces; ++i) {
+            Lanes& l = mLanes;
+            const bool real = i < mCount;
+            const bool vertical = real && !board.IsHorizontal(i);
+            l.atShift[i] = 3 * i;
+            l.lineShift[i] = real ? mPieces[i].lineShift : 0;
+            l.lineMask[i] = vertical ? kColumn : 63;
+            l.lineMul[i] = vertical ? kGather : uint64_t{1} << 25;
+            l.base[i] = real ? uint64_t(board.Length(i) - 2) * kSlideList[0].size() : 0;
+            l.tag[i] = uint64_t(i) * 0x0100010001000100ull;
+            l.bit[i] = uint64_t{1} << i;
+        }
+        mChunks = (mCount + 3) / 4;
         for (int i = 0; i < mCount; ++i) {
             mSkipAfter[i] = 1u << i;
             for (int j = 0; j < i; ++j) {
@@ -77,18 +93,29 @@ class SearchBoard {
         mBeeShift = 3 * board.Bee();
         mBeeColumn = board.BeeColumn();
         for (int row = 0; row <= Board::kExitRow; ++row) mBelowBee[row] = board.BelowBee(row);
-        // Only horizontal pieces below the bee's highest place can ever stand in its way.
+        // Only horizontal pieces below the bee's highest place can ever stand in its way. Pieces come
+        // sorted by line, so those below the bee on a given row are the last ones.
         for (int i = 0; i < mHorizontalCount; ++i) {
-            if (board.Line(i) < 2) continue;
+            const int row = board.Line(i);
+            if (row < 2) continue;
             Crossing& c = mCrossing[mCrossingCount++];
             c.shift = 3 * i;
-            c.cell = CellMask{1} << (Board::kSide * board.Line(i) + mBeeColumn);
+            c.rowShift = Board::kSide * row;
+            const CellMask cell = CellMask{1} << (c.rowShift + mBeeColumn);
             for (int o = 0; o + board.Length(i) <= Board::kSide; ++o) {
-                // Where the piece misses the bee's column it blocks nothing: no escape to test.
-                const bool covers = (board.Mask(i, o) & c.cell) != 0;
-                c.escape[o][0] = covers ? board.Escape(i, o, 0) : 0;
-                c.escape[o][1] = covers ? board.Escape(i, o, 1) : 0;
+                // Where the piece misses the bee's column it blocks nothing: never stuck.
+                if ((board.Mask(i, o) & cell) == 0) continue;
+                const CellMask left = board.Escape(i, o, 0), right = board.Escape(i, o, 1);
+                for (unsigned cells = 0; cells < 64; ++cells) {
+                    const CellMask line = CellMask{cells} << c.rowShift;
+                    if ((line & left) != 0 && (line & right) != 0) c.stuck[o] |= uint64_t{1} << cells;
+                }
             }
+        }
+        for (int row = 0; row <= Board::kExitRow; ++row) {
+            int first = 0;
+            while (first < mCrossingCount && mCrossing[first].rowShift < Board::kSide * (row + 2)) ++first;
+            mFirstBelow[row] = first;
         }
     }
 
@@ -114,25 +141,80 @@ class SearchBoard {
         return n;
     }
 
+#if defined(__x86_64__)
+    // ListSlides four pieces at a time, for processors with 256-bit vectors: the same slides in the
+    // same order. Each piece's place, line and table word are found side by side; only packing the
+    // slides one piece after another is left to plain code.
+    [[gnu::target("avx2")]] int ListSlidesWide(State state, CellMask occ, uint32_t skip, Slide* out) const {
+        const __m256i st = _mm256_set1_epi64x(static_cast<long long>(state));
+        const __m256i oc = _mm256_set1_epi64x(static_cast<long long>(occ));
+        const __m256i sk = _mm256_set1_epi64x(skip);
+        const __m256i seven = _mm256_set1_epi64x(7);
+        const __m256i sixtyThree = _mm256_set1_epi64x(63);
+        alignas(32) uint64_t index[Board::kMaxPieces];
+        alignas(32) uint64_t keep[Board::kMaxPieces];
+        for (int c = 0; c < 4 * mChunks; c += 4) {
+            const __m256i at = _mm256_and_si256(_mm256_srlv_epi64(st, Lane(c, mLanes.atShift)), seven);
+            const __m256i cells =
+                _mm256_and_si256(_mm256_srlv_epi64(oc, Lane(c, mLanes.lineShift)), Lane(c, mLanes.lineMask));
+            const __m256i line = _mm256_and_si256(
+                _mm256_srli_epi64(_mm256_mul_epu32(cells, Lane(c, mLanes.lineMul)), 25), sixtyThree);
+            const __m256i at64 = _mm256_add_epi64(_mm256_slli_epi64(at, 6), line);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(index + c),
+                               _mm256_add_epi64(Lane(c, mLanes.base), at64));
+            const __m256i kept =
+                _mm256_cmpeq_epi64(_mm256_and_si256(sk, Lane(c, mLanes.bit)), _mm256_setzero_si256());
+            _mm256_store_si256(reinterpret_cast<__m256i*>(keep + c), _mm256_and_si256(kept, seven));
+        }
+        // Eight loads do better here than a gathering load, which this processor family breaks up slowly.
+        const uint64_t* table = kSlideList[0].data();
+        int n = 0;
+        for (int i = 0; i < mCount; ++i) {
+            const uint64_t lanes = table[index[i]];
+            const uint64_t slides = (lanes & ~uint64_t{0xf000}) | mLanes.tag[i];
+            __builtin_memcpy(out + n, &slides, sizeof slides);
+            n += static_cast<int>(lanes >> 12 & keep[i]);
+        }
+        return n;
+    }
+
+    // After for `count` slides at once, four at a time; writes up to three children past the count.
+    [[gnu::target("avx2")]] static void AfterWide(State state, const Slide* slides, int count,
+                                                  State* children) {
+        const __m256i st = _mm256_set1_epi64x(static_cast<long long>(state));
+        const __m256i seven = _mm256_set1_epi64x(7);
+        for (int k = 0; k < count; k += 4) {
+            uint64_t four;
+            __builtin_memcpy(&four, slides + k, sizeof four);
+            const __m256i slide = _mm256_cvtepu16_epi64(_mm_cvtsi64_si128(static_cast<long long>(four)));
+            const __m256i piece = _mm256_and_si256(_mm256_srli_epi64(slide, 8), _mm256_set1_epi64x(15));
+            const __m256i shift = _mm256_add_epi64(piece, _mm256_add_epi64(piece, piece));
+            const __m256i cleared = _mm256_andnot_si256(_mm256_sllv_epi64(seven, shift), st);
+            const __m256i child =
+                _mm256_or_si256(cleared, _mm256_sllv_epi64(_mm256_and_si256(slide, seven), shift));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(children + k), child);
+        }
+    }
+#endif
+
     // The occupancy after `piece` slid from its place in `from` to its place in `to`.
     CellMask OccupancyAfter(CellMask occ, State from, State to, int piece) const {
         const Piece& p = mPieces[piece];
         return (occ ^ p.masks[(from >> (3 * piece)) & 7]) | p.masks[(to >> (3 * piece)) & 7];
     }
 
-    // Board::LowerBound(state, occ).
+    // Board::LowerBound(state, occ). A blocker's sweeps to either side lie on its own row, so whether
+    // it is stuck is one bit of a table read by its place and its row's cells.
     int LowerBound(State state, CellMask occ) const {
-        const CellMask below = mBelowBee[(state >> mBeeShift) & 7];
-        const CellMask blocked = occ & below;
+        const unsigned beeRow = (state >> mBeeShift) & 7;
+        const CellMask blocked = occ & mBelowBee[beeRow];
         if (blocked == 0) return 0;
-        bool stuck = false;
-        for (int k = 0; k < mCrossingCount; ++k) {
+        uint64_t stuck = 0;
+        for (int k = mFirstBelow[beeRow]; k < mCrossingCount; ++k) {
             const Crossing& c = mCrossing[k];
-            const unsigned at = (state >> c.shift) & 7;
-            stuck |=
-                ((c.cell & below) != 0) & ((occ & c.escape[at][0]) != 0) & ((occ & c.escape[at][1]) != 0);
+            stuck |= c.stuck[(state >> c.shift) & 7] >> ((occ >> c.rowShift) & 63);
         }
-        return kBits[((blocked >> mBeeColumn) & kColumn) * kGather >> 25 & 63] + stuck;
+        return kBits[((blocked >> mBeeColumn) & kColumn) * kGather >> 25 & 63] + static_cast<int>(stuck & 1);
     }
 
   private:
@@ -152,9 +234,11 @@ class SearchBoard {
         CellMask masks[Board::kSide];
     };
     struct Crossing {
-        int shift;
-        CellMask cell;  // where its row crosses the bee's column
-        CellMask escape[Board::kSide][2];
+        int shift;     // of its offset in a state
+        int rowShift;  // of its row in a CellMask
+        // stuck[offset] bit k: with the row's cells k, the piece on `offset` covers the bee's column
+        // and cannot leave it to either side.
+        uint64_t stuck[Board::kSide];
     };
 
     [[gnu::always_inline]] static int Write(int i, const Piece& p, uint64_t lanes, uint32_t skip,
@@ -164,15 +248,36 @@ class SearchBoard {
         return static_cast<int>(lanes >> 12 & 7) & (static_cast<int>(skip >> i & 1) - 1);
     }
 
+    // Per-piece fields laid out one array each, for ListSlidesWide; pieces past the count read as
+    // unmoving lines of nothing.
+    struct Lanes {
+        alignas(32) uint64_t atShift[Board::kMaxPieces];
+        alignas(32) uint64_t lineShift[Board::kMaxPieces];
+        alignas(32) uint64_t lineMask[Board::kMaxPieces];
+        alignas(32) uint64_t lineMul[Board::kMaxPieces];  // gathers a column's cells as kGather does
+        alignas(32) uint64_t base[Board::kMaxPieces];     // where its length's part of kSlideList starts
+        alignas(32) uint64_t tag[Board::kMaxPieces];
+        alignas(32) uint64_t bit[Board::kMaxPieces];
+    };
+
+#if defined(__x86_64__)
+    [[gnu::target("avx2")]] static __m256i Lane(int first, const uint64_t* field) {
+        return _mm256_load_si256(reinterpret_cast<const __m256i*>(field + first));
+    }
+#endif
+
     int mCount = 0;
+    int mChunks = 0;  // groups of four pieces
     int mHorizontalCount = 0;
     int mBeeShift = 0;
     int mBeeColumn = 0;
     int mCrossingCount = 0;
     std::array<Piece, Board::kMaxPieces> mPieces{};
     std::array<uint32_t, Board::kMaxPieces> mSkipAfter{};
+    Lanes mLanes{};
     std::array<CellMask, Board::kSide> mBelowBee{};
     std::array<Crossing, Board::kMaxPieces> mCrossing{};
+    std::array<int, Board::kSide> mFirstBelow{};  // by the bee's row: the first crossing below it
 };
 
 }  // namespace ChallengeUnblockPuzzleEscape

@@ -60,7 +60,36 @@ std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
     return solution;
 }
 
-[[gnu::flatten]] std::optional<Solution> Solver::Solve(const Board& board, State from) {
+bool Solver::WideSlidesAvailable() {
+#if defined(__x86_64__)
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+#else
+    return false;
+#endif
+}
+
+std::optional<Solution> Solver::Solve(const Board& board, State from) {
+#if defined(__x86_64__)
+    if (mWide) return SolveWide(board, from);
+#endif
+    return SolveNarrow(board, from);
+}
+
+// One search, compiled twice: flattening inlines the body, and with it the vector listing, under each
+// function's own instruction set.
+#if defined(__x86_64__)
+[[gnu::target("avx2"), gnu::flatten]] std::optional<Solution> Solver::SolveWide(const Board& board,
+                                                                                State from) {
+    return SolveBestFirst<true>(board, from);
+}
+#endif
+[[gnu::flatten]] std::optional<Solution> Solver::SolveNarrow(const Board& board, State from) {
+    return SolveBestFirst<false>(board, from);
+}
+
+template <bool kWide>
+std::optional<Solution> Solver::SolveBestFirst(const Board& board, State from) {
     std::optional<Solution> answer;
     if (Trivial(board, from, answer)) return answer;
     const SearchBoard search(board);
@@ -105,17 +134,31 @@ std::optional<Solution> Solver::PathTo(const Board& board, uint32_t goal) {
             const unsigned skip = static_cast<unsigned>(open.word >> kSkipShift) & kNoSkip;
             const unsigned next = depth + 1;
             SearchBoard::Slide slides[SearchBoard::kMaxSlides + 3];
-            State children[SearchBoard::kMaxSlides];
-            size_t homes[SearchBoard::kMaxSlides];
+            State children[SearchBoard::kMaxSlides + 3];
+            size_t homes[SearchBoard::kMaxSlides + 3];
             const int last = skip == kNoSkip ? Board::kNoPiece : static_cast<int>(skip);
-            const int count = search.ListSlides(state, open.occupancy, search.SkipAfter(last), slides);
+            int count = 0;
+#if defined(__x86_64__)
+            if constexpr (kWide)
+                count = search.ListSlidesWide(state, open.occupancy, search.SkipAfter(last), slides);
+#endif
+            if constexpr (!kWide)
+                count = search.ListSlides(state, open.occupancy, search.SkipAfter(last), slides);
             mStats.generated += count;
             mDepths.Reserve(count);
             // Every probe's slot asked for first, so their waits overlap.
-            for (int k = 0; k < count; ++k) {
-                children[k] = search.After(state, slides[k]);
-                homes[k] = mDepths.Home(children[k]);
-                mDepths.Prefetch(homes[k]);
+#if defined(__x86_64__)
+            if constexpr (kWide) {
+                SearchBoard::AfterWide(state, slides, count, children);
+                mDepths.HomesWide(children, count, homes);
+            }
+#endif
+            if constexpr (!kWide) {
+                for (int k = 0; k < count; ++k) {
+                    children[k] = search.After(state, slides[k]);
+                    homes[k] = mDepths.Home(children[k]);
+                    mDepths.Prefetch(homes[k]);
+                }
             }
             for (int k = 0; k < count; ++k) {
                 const State child = children[k];

@@ -43,6 +43,12 @@ class Solver {
 
     const SolveStats& Stats() const { return mStats; }
 
+    // Whether Solve lists slides with 256-bit vectors; on by default where the processor has them.
+    // Either way gives the same answers and counts; tests and benchmarks switch it to compare.
+    static bool WideSlidesAvailable();
+    void UseWideSlides(bool on) { mWide = on && WideSlidesAvailable(); }
+    bool WideSlides() const { return mWide; }
+
   private:
     struct Node {
         State state;
@@ -55,6 +61,10 @@ class Solver {
     bool Trivial(const Board& board, State from, std::optional<Solution>& answer);
     void Start(const Board& board, State from);
     std::optional<Solution> PathTo(const Board& board, uint32_t goal);
+    std::optional<Solution> SolveWide(const Board& board, State from);
+    std::optional<Solution> SolveNarrow(const Board& board, State from);
+    template <bool kWide>
+    std::optional<Solution> SolveBestFirst(const Board& board, State from);
 
     // Best-first: a position still to expand, with the piece that brought it there and its depth.
     struct Open {
@@ -67,6 +77,7 @@ class Solver {
     DepthTable mDepths;
     std::vector<std::vector<Open>> mOpen;  // best-first: by slides made + Board::LowerBound
     SolveStats mStats;
+    bool mWide = WideSlidesAvailable();
 };
 
 }  // namespace ChallengeUnblockPuzzleEscape

@@ -132,8 +132,12 @@ TEST(UnblockSolver, AgreesWithTheBackwardSearchOverWholeClusters) {
 
 // The best-first search must stay exactly optimal on the levels players meet, not only on random
 // boards: the same length as the plain breadth-first search on every level of the table.
+// Where the processor has 256-bit vectors, the search that lists slides with them must be the plain
+// one step for step: the same moves after the same number of positions.
 TEST(UnblockSolver, BestFirstMatchesBreadthFirstOnEveryLevel) {
     Solver solver;
+    Solver narrow;
+    narrow.UseWideSlides(false);
     uint64_t bestExpanded = 0, plainExpanded = 0;
     for (size_t n = 0; n < LevelData::data.size(); ++n) {
         const Board board = *ToBoard(DecodeLevel(LevelData::data[n]));
@@ -144,6 +148,12 @@ TEST(UnblockSolver, BestFirstMatchesBreadthFirstOnEveryLevel) {
         ASSERT_TRUE(plain && best) << "level " << n + 1;
         EXPECT_EQ(best->clearingMoves, plain->clearingMoves) << "level " << n + 1;
         ExpectSound(board, board.Start(), *best);
+        if (solver.WideSlides()) {
+            const std::optional<Solution> scalar = narrow.Solve(board);
+            ASSERT_TRUE(scalar) << "level " << n + 1;
+            EXPECT_EQ(scalar->moves, best->moves) << "level " << n + 1;
+            EXPECT_EQ(narrow.Stats().expanded, solver.Stats().expanded) << "level " << n + 1;
+        }
     }
     // The bound is what makes it worth its bookkeeping.
     EXPECT_LT(bestExpanded, plainExpanded);
@@ -271,6 +281,16 @@ TEST(UnblockBoard, SearchCopyListsTheSameSlidesAndBounds) {
                                   [&](State next, int, int) { return expected.push_back(next), false; });
                 SearchBoard::Slide slides[SearchBoard::kMaxSlides + 3];
                 const int count = search.ListSlides(state, occ, SearchBoard::Only(skip), slides);
+#if defined(__x86_64__)
+                if (Solver::WideSlidesAvailable()) {
+                    SearchBoard::Slide wide[SearchBoard::kMaxSlides + 3];
+                    ASSERT_EQ(search.ListSlidesWide(state, occ, SearchBoard::Only(skip), wide), count);
+                    EXPECT_TRUE(std::equal(slides, slides + count, wide)) << board.ToBoardString(state);
+                    State children[SearchBoard::kMaxSlides + 3];
+                    SearchBoard::AfterWide(state, wide, count, children);
+                    for (int k = 0; k < count; ++k) EXPECT_EQ(children[k], search.After(state, wide[k]));
+                }
+#endif
                 std::vector<State> listed;
                 for (int k = 0; k < count; ++k) {
                     const State next = search.After(state, slides[k]);

@@ -308,6 +308,38 @@ TEST(UnblockBoard, SearchCopyListsTheSameSlidesAndBounds) {
     }
 }
 
+// The best-first search stops at the first passed position it generates and never looks at an expanded
+// position again; both are sound only while the bound is 0 exactly on a pass, never above the slides
+// still needed, and falls by at most one a slide. Checked on every position and slide of whole
+// clusters, random ones and the levels'.
+TEST(UnblockBoard, BoundNeverOverestimatesAndFallsByOneASlideAtMost) {
+    Cluster cluster;
+    int checked = 0;
+    auto expectSound = [&](const Board& board) {
+        ASSERT_TRUE(cluster.Explore(board, board.Start()));
+        // A vertical piece under the bee stays there for good: the search never runs on such a cluster.
+        if (board.EscapeBarred(board.Start())) return;
+        for (size_t n = 0; n < cluster.Size(); ++n) {
+            const State state = cluster.StateAt(n);
+            const int bound = board.LowerBound(state);
+            ASSERT_EQ(bound == 0, board.IsPassed(state)) << board.ToBoardString(state);
+            if (cluster.DistanceAt(n) == Cluster::kUnsolvable) continue;
+            ++checked;
+            ASSERT_LE(bound, cluster.DistanceAt(n)) << board.ToBoardString(state);
+            board.ForEachMove(state, [&](State next, int, int) {
+                EXPECT_LE(bound, board.LowerBound(next) + 1)
+                    << board.ToBoardString(state) << " -> " << board.ToBoardString(next);
+                return false;
+            });
+        }
+    };
+    std::mt19937_64 rng(11);
+    for (int round = 0; round < 80; ++round) expectSound(*Board::Create(RandomPieces(rng)));
+    for (size_t n = 0; n < LevelData::data.size(); n += 40)
+        expectSound(*ToBoard(DecodeLevel(LevelData::data[n])));
+    EXPECT_GT(checked, 10000) << "the clusters should be mostly solvable";
+}
+
 TEST(UnblockBoard, SamePictureGivesTheSameStateWhateverThePieceOrder) {
     std::mt19937_64 rng(5);
     Cluster cluster;

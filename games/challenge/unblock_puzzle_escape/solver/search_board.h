@@ -105,11 +105,8 @@ class SearchBoard {
             for (int o = 0; o + board.Length(i) <= Board::kSide; ++o) {
                 // Where the piece misses the bee's column it blocks nothing: never stuck.
                 if ((board.Mask(i, o) & cell) == 0) continue;
-                const CellMask left = board.Escape(i, o, 0), right = board.Escape(i, o, 1);
-                for (unsigned cells = 0; cells < 64; ++cells) {
-                    const CellMask line = CellMask{cells} << c.rowShift;
-                    if ((line & left) != 0 && (line & right) != 0) c.stuck[o] |= uint64_t{1} << cells;
-                }
+                c.stuck[o] = Meets((board.Escape(i, o, 0) >> c.rowShift) & 63) &
+                             Meets((board.Escape(i, o, 1) >> c.rowShift) & 63);
             }
         }
         for (int row = 0; row <= Board::kExitRow; ++row) {
@@ -166,7 +163,7 @@ class SearchBoard {
                 _mm256_cmpeq_epi64(_mm256_and_si256(sk, Lane(c, mLanes.bit)), _mm256_setzero_si256());
             _mm256_store_si256(reinterpret_cast<__m256i*>(keep + c), _mm256_and_si256(kept, seven));
         }
-        // Eight loads do better here than a gathering load, which this processor family breaks up slowly.
+        // The table words read one by one: a gathering load measured no faster.
         const uint64_t* table = kSlideList[0].data();
         int n = 0;
         for (int i = 0; i < mCount; ++i) {
@@ -201,6 +198,19 @@ class SearchBoard {
     CellMask OccupancyAfter(CellMask occ, State from, State to, int piece) const {
         const Piece& p = mPieces[piece];
         return (occ ^ p.masks[(from >> (3 * piece)) & 7]) | p.masks[(to >> (3 * piece)) & 7];
+    }
+
+    // The word whose bit k is set when the row's cells k meet `cells` (a row's six bits).
+    static uint64_t Meets(unsigned cells) {
+        // Bit k of kMisses[b] is set when cell b is free in k.
+        constexpr uint64_t kMisses[Board::kSide] = {0x5555555555555555ull, 0x3333333333333333ull,
+                                                    0x0f0f0f0f0f0f0f0full, 0x00ff00ff00ff00ffull,
+                                                    0x0000ffff0000ffffull, 0x00000000ffffffffull};
+        uint64_t misses = ~uint64_t{0};
+        for (int b = 0; b < Board::kSide; ++b) {
+            if (cells >> b & 1) misses &= kMisses[b];
+        }
+        return ~misses;
     }
 
     // Board::LowerBound(state, occ). A blocker's sweeps to either side lie on its own row, so whether

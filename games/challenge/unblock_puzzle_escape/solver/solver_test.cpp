@@ -340,6 +340,16 @@ TEST(UnblockBoard, BoundNeverOverestimatesAndFallsByOneASlideAtMost) {
     EXPECT_GT(checked, 10000) << "the clusters should be mostly solvable";
 }
 
+// The stuck test's table is built from a closed form; it must be the plain definition for every row.
+TEST(UnblockBoard, RowMeetsTableIsThePlainIntersection) {
+    for (unsigned cells = 0; cells < 64; ++cells) {
+        const uint64_t word = SearchBoard::Meets(cells);
+        for (unsigned row = 0; row < 64; ++row) {
+            ASSERT_EQ(word >> row & 1, (row & cells) != 0 ? 1u : 0u) << cells << " " << row;
+        }
+    }
+}
+
 TEST(UnblockBoard, SamePictureGivesTheSameStateWhateverThePieceOrder) {
     std::mt19937_64 rng(5);
     Cluster cluster;

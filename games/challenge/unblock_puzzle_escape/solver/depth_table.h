@@ -27,9 +27,10 @@ class DepthTable : public SlotArray<8> {
 
     DepthTable() { Reserve(1); }
 
-    // Forgets every entry; keeps the memory. The next search starts at the size the last one ended
-    // needing, as StateTable does.
-    void Clear() { ClearSlots(); }
+    // Forgets every entry; keeps the memory. The next search starts with twice the room the last one
+    // ended needing: the levels one solves in a row differ in size, and over the level table growing
+    // on the way cost more than clearing the larger array.
+    void Clear() { ClearSlots(2); }
 
     // Where `state` is looked for; fetching it early hides the wait for memory behind other work.
     size_t Home(State state) const { return static_cast<size_t>((state * kGolden) >> mShift); }

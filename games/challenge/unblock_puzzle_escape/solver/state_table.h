@@ -30,9 +30,10 @@ class SlotArray {
 
     // Forgets every entry; keeps the memory. Back-to-back searches are mostly alike, and growing
     // costs a rehash each time.
-    void ClearSlots() {
+    // `headroom` times the room the last search needed.
+    void ClearSlots(size_t headroom = 1) {
         size_t slots = kFirstSlots;
-        while (slots < mCount * Spread) slots *= 2;
+        while (slots < headroom * mCount * Spread) slots *= 2;
         Reset(slots);
     }
     // Forgets every entry and makes room for `expected` of them at once, for a search whose size is

@@ -28,9 +28,8 @@ class SlotArray {
     static constexpr uint64_t kEmpty = ~uint64_t{0};
     static constexpr size_t kFirstSlots = size_t{1} << 12;
 
-    // Forgets every entry; keeps the memory. Back-to-back searches are mostly alike, and growing
-    // costs a rehash each time.
-    // `headroom` times the room the last search needed.
+    // Forgets every entry; keeps the memory, and starts with `headroom` times the room the last
+    // search needed. Back-to-back searches are mostly alike, and growing costs a rehash each time.
     void ClearSlots(size_t headroom = 1) {
         size_t slots = kFirstSlots;
         while (slots < headroom * mCount * Spread) slots *= 2;

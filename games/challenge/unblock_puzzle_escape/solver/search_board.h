@@ -79,10 +79,8 @@ class SearchBoard {
             l.lineMask[i] = vertical ? kColumn : 63;
             l.lineMul[i] = vertical ? kGather : uint64_t{1} << 25;
             l.base[i] = real ? uint64_t(board.Length(i) - 2) * kSlideList[0].size() : 0;
-            l.tag[i] = uint64_t(i) * 0x0100010001000100ull;
             l.bit[i] = uint64_t{1} << i;
         }
-        mChunks = (mCount + 3) / 4;
         for (int i = 0; i < mCount; ++i) {
             mSkipAfter[i] = 1u << i;
             for (int j = 0; j < i; ++j) {
@@ -150,7 +148,7 @@ class SearchBoard {
         const __m256i sixtyThree = _mm256_set1_epi64x(63);
         alignas(32) uint64_t index[Board::kMaxPieces];
         alignas(32) uint64_t keep[Board::kMaxPieces];
-        for (int c = 0; c < 4 * mChunks; c += 4) {
+        for (int c = 0; c < mCount; c += 4) {
             const __m256i at = _mm256_and_si256(_mm256_srlv_epi64(st, Lane(c, mLanes.atShift)), seven);
             const __m256i cells =
                 _mm256_and_si256(_mm256_srlv_epi64(oc, Lane(c, mLanes.lineShift)), Lane(c, mLanes.lineMask));
@@ -168,7 +166,7 @@ class SearchBoard {
         int n = 0;
         for (int i = 0; i < mCount; ++i) {
             const uint64_t lanes = table[index[i]];
-            const uint64_t slides = (lanes & ~uint64_t{0xf000}) | mLanes.tag[i];
+            const uint64_t slides = (lanes & ~uint64_t{0xf000}) | mPieces[i].tag;
             __builtin_memcpy(out + n, &slides, sizeof slides);
             n += static_cast<int>(lanes >> 12 & keep[i]);
         }
@@ -266,7 +264,6 @@ class SearchBoard {
         alignas(32) uint64_t lineMask[Board::kMaxPieces];
         alignas(32) uint64_t lineMul[Board::kMaxPieces];  // gathers a column's cells as kGather does
         alignas(32) uint64_t base[Board::kMaxPieces];     // where its length's part of kSlideList starts
-        alignas(32) uint64_t tag[Board::kMaxPieces];
         alignas(32) uint64_t bit[Board::kMaxPieces];
     };
 
@@ -277,7 +274,6 @@ class SearchBoard {
 #endif
 
     int mCount = 0;
-    int mChunks = 0;  // groups of four pieces
     int mHorizontalCount = 0;
     int mBeeShift = 0;
     int mBeeColumn = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <vector>
 
 #include "games/challenge/unblock_puzzle_escape/level_board.h"
@@ -37,7 +38,9 @@ void BM_SolveEveryLevel(benchmark::State& state) {
     const std::vector<Board> boards = TableBoards();
     Solver solver;
     if (state.range(0) == 2) solver.UseWideSlides(false);
-    std::vector<double> micros(boards.size());
+    // Each level's fastest run over the iterations: on a shared machine the mean moves by a third
+    // from one run to the next, the sum of the fastest runs by a few hundredths.
+    std::vector<double> micros(boards.size(), std::numeric_limits<double>::infinity());
     uint64_t expanded = 0, generated = 0;
     double seconds = 0;
     size_t buffers = 0;
@@ -47,13 +50,14 @@ void BM_SolveEveryLevel(benchmark::State& state) {
             benchmark::DoNotOptimize(breadthFirst ? solver.SolveBreadthFirst(boards[i])
                                                   : solver.Solve(boards[i]));
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            micros[i] = s * 1e6;
+            micros[i] = std::min(micros[i], s * 1e6);
             seconds += s;
             expanded += solver.Stats().expanded;
             generated += solver.Stats().generated;
             buffers = std::max(buffers, solver.Stats().memoryBytes);
         }
     }
+    // The median and the worst level are read off the fastest runs too.
     std::vector<double> sorted = micros;
     std::sort(sorted.begin(), sorted.end());
     state.counters["median_us"] = sorted[sorted.size() / 2];
@@ -61,6 +65,9 @@ void BM_SolveEveryLevel(benchmark::State& state) {
     state.counters["worst_level"] =
         static_cast<double>(std::max_element(micros.begin(), micros.end()) - micros.begin() + 1);
     state.counters["total_ms"] = seconds * 1e3 / state.iterations();
+    double fastest = 0;
+    for (const double us : micros) fastest += us;
+    state.counters["fastest_total_ms"] = fastest / 1e3;
     state.counters["expanded"] = static_cast<double>(expanded) / state.iterations();
     state.counters["generated"] = static_cast<double>(generated) / state.iterations();
     state.counters["expanded_per_s"] = expanded / seconds;

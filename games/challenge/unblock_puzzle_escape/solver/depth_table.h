@@ -3,9 +3,6 @@
 
 #include <cstdint>
 #include <vector>
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 #include "games/challenge/unblock_puzzle_escape/solver/state_table.h"
 
@@ -35,24 +32,6 @@ class DepthTable : public SlotArray<8> {
     // Where `state` is looked for; fetching it early hides the wait for memory behind other work.
     size_t Home(State state) const { return static_cast<size_t>((state * kGolden) >> mShift); }
     void Prefetch(size_t home) const { __builtin_prefetch(&mSlots[home]); }
-
-#if defined(__x86_64__)
-    // Home for `count` states at once, four at a time (writing up to three past the count), each slot
-    // fetched as it is known. The 64-bit product is put together from 32-bit ones.
-    [[gnu::target("avx2")]] void HomesWide(const State* states, int count, size_t* homes) const {
-        const __m256i low = _mm256_set1_epi64x(kGolden & 0xffffffff);
-        const __m256i high = _mm256_set1_epi64x(kGolden >> 32);
-        const __m128i shift = _mm_cvtsi32_si128(mShift);
-        for (int k = 0; k < count; k += 4) {
-            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(states + k));
-            const __m256i cross =
-                _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(x, 32), low), _mm256_mul_epu32(x, high));
-            const __m256i product = _mm256_add_epi64(_mm256_mul_epu32(x, low), _mm256_slli_epi64(cross, 32));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(homes + k), _mm256_srl_epi64(product, shift));
-        }
-        for (int k = 0; k < count; ++k) Prefetch(homes[k]);
-    }
-#endif
 
     // Makes room for `more` new states, so that homes taken before stay valid while they go in.
     void Reserve(size_t more) {

@@ -172,24 +172,6 @@ class SearchBoard {
         }
         return n;
     }
-
-    // After for `count` slides at once, four at a time; writes up to three children past the count.
-    [[gnu::target("avx2")]] static void AfterWide(State state, const Slide* slides, int count,
-                                                  State* children) {
-        const __m256i st = _mm256_set1_epi64x(static_cast<long long>(state));
-        const __m256i seven = _mm256_set1_epi64x(7);
-        for (int k = 0; k < count; k += 4) {
-            uint64_t four;
-            __builtin_memcpy(&four, slides + k, sizeof four);
-            const __m256i slide = _mm256_cvtepu16_epi64(_mm_cvtsi64_si128(static_cast<long long>(four)));
-            const __m256i piece = _mm256_and_si256(_mm256_srli_epi64(slide, 8), _mm256_set1_epi64x(15));
-            const __m256i shift = _mm256_add_epi64(piece, _mm256_add_epi64(piece, piece));
-            const __m256i cleared = _mm256_andnot_si256(_mm256_sllv_epi64(seven, shift), st);
-            const __m256i child =
-                _mm256_or_si256(cleared, _mm256_sllv_epi64(_mm256_and_si256(slide, seven), shift));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(children + k), child);
-        }
-    }
 #endif
 
     // The occupancy after `piece` slid from its place in `from` to its place in `to`.

@@ -134,8 +134,8 @@ std::optional<Solution> Solver::SolveBestFirst(const Board& board, State from) {
             const unsigned skip = static_cast<unsigned>(open.word >> kSkipShift) & kNoSkip;
             const unsigned next = depth + 1;
             SearchBoard::Slide slides[SearchBoard::kMaxSlides + 3];
-            State children[SearchBoard::kMaxSlides + 3];
-            size_t homes[SearchBoard::kMaxSlides + 3];
+            State children[SearchBoard::kMaxSlides];
+            size_t homes[SearchBoard::kMaxSlides];
             const int last = skip == kNoSkip ? Board::kNoPiece : static_cast<int>(skip);
             int count = 0;
 #if defined(__x86_64__)
@@ -146,19 +146,13 @@ std::optional<Solution> Solver::SolveBestFirst(const Board& board, State from) {
                 count = search.ListSlides(state, open.occupancy, search.SkipAfter(last), slides);
             mStats.generated += count;
             mDepths.Reserve(count);
-            // Every probe's slot asked for first, so their waits overlap.
-#if defined(__x86_64__)
-            if constexpr (kWide) {
-                SearchBoard::AfterWide(state, slides, count, children);
-                mDepths.HomesWide(children, count, homes);
-            }
-#endif
-            if constexpr (!kWide) {
-                for (int k = 0; k < count; ++k) {
-                    children[k] = search.After(state, slides[k]);
-                    homes[k] = mDepths.Home(children[k]);
-                    mDepths.Prefetch(homes[k]);
-                }
+            // Every probe's slot asked for first, so their waits overlap. One child at a time: the
+            // listing packs the slides with overlapping stores, and reading four of them back as one
+            // vector waited for those stores and measured slower than these plain reads.
+            for (int k = 0; k < count; ++k) {
+                children[k] = search.After(state, slides[k]);
+                homes[k] = mDepths.Home(children[k]);
+                mDepths.Prefetch(homes[k]);
             }
             for (int k = 0; k < count; ++k) {
                 const State child = children[k];

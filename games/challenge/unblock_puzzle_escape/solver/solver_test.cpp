@@ -286,9 +286,6 @@ TEST(UnblockBoard, SearchCopyListsTheSameSlidesAndBounds) {
                     SearchBoard::Slide wide[SearchBoard::kMaxSlides + 3];
                     ASSERT_EQ(search.ListSlidesWide(state, occ, SearchBoard::Only(skip), wide), count);
                     EXPECT_TRUE(std::equal(slides, slides + count, wide)) << board.ToBoardString(state);
-                    State children[SearchBoard::kMaxSlides + 3];
-                    SearchBoard::AfterWide(state, wide, count, children);
-                    for (int k = 0; k < count; ++k) EXPECT_EQ(children[k], search.After(state, wide[k]));
                 }
 #endif
                 std::vector<State> listed;
